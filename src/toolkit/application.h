@@ -1,0 +1,76 @@
+#pragma once
+// The program's application object: the hidden application window, the title, the pump, and
+// the one place where an exception escaping an event handler is caught and shown.
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/platform.h"
+#include "toolkit/peer.h"
+
+namespace ostrel::toolkit {
+
+inline constexpr std::uint32_t kMbOk = 0x00000000;
+inline constexpr std::uint32_t kMbIconError = 0x00000010;
+
+class Application {
+ public:
+  // factory: nullptr keeps every object plain memory (the tests); otherwise the application's
+  // peer (its hidden window) is created at once and every form's at CreateForm.
+  Application(platform::ShellServices& shell, platform::MessagePump& pump,
+              PeerFactory* factory = nullptr);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  const std::string& Title() const { return title_; }  // UTF-8
+  void SetTitle(std::string titleUtf8);
+  IconHandle Icon() const { return icon_; }
+  void SetIcon(IconHandle icon);
+  // The hidden application window, 0 without a peer.
+  WindowHandle Handle() const;
+
+  // Makes the form one of the application's: the first becomes the main form. With a factory its
+  // window and its components' peers are created; then OnCreate runs through the dispatch (an
+  // exception there ends OnCreate, shows the error box, and the form still exists).
+  void CreateForm(Form& form);
+  Form* MainForm() const { return mainForm_; }
+
+  // Shows the main form; with a peer then runs the message loop until it ends. Without a peer it
+  // returns after the show (tests drive the rest through the pump).
+  void Run();
+  // Ends the message loop (the main form's granted close does this).
+  void Terminate();
+  bool Terminated() const { return terminated_; }
+
+  // Runs every pending message through the platform's pump (handlers run nested in it). New
+  // components of the main form get their peers first.
+  void ProcessMessages();
+
+  // Every event the user or the system raises runs through here. A std::exception escaping the
+  // action is shown in the default error box (HandleException) and the program goes on;
+  // anything else (platform::ProcessExit, which ends the program in the simulated desktop)
+  // passes through.
+  void Dispatch(const std::function<void()>& action);
+  // The default error box: MessageBox(owner: the main form's window, text: the exception's
+  // message, caption: Title, MB_OK | MB_ICONERROR).
+  void HandleException(const std::exception& error);
+
+  platform::ShellServices& Shell() const { return shell_; }
+  PeerFactory* GetPeerFactory() const { return factory_; }
+  ApplicationPeer* GetPeer() const { return peer_.get(); }
+
+ private:
+  platform::ShellServices& shell_;
+  platform::MessagePump& pump_;
+  PeerFactory* factory_;
+  std::unique_ptr<ApplicationPeer> peer_;
+  std::string title_;
+  IconHandle icon_ = 0;
+  Form* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+}  // namespace ostrel::toolkit

@@ -1,0 +1,63 @@
+#pragma once
+// A combo box: with an edit field (the script catalogue, where the user types or picks a line) or
+// a drop-down list the user can only pick from (the language).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace ostrel::toolkit {
+
+enum class ComboStyle {
+  DropDown,      // edit field and list
+  DropDownList,  // pick only
+};
+
+class ComboBox : public Control {
+ public:
+  using Control::Control;
+
+  ComboStyle Style() const { return style_; }
+  // Set before the peer exists (the native style is fixed at creation).
+  void SetStyle(ComboStyle style) { style_ = style; }
+
+  // --- items: 8-bit user data
+  const std::vector<std::string>& Items() const { return items_; }
+  std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+  const std::string& Item(std::int32_t index) const;  // Error when out of range
+  std::int32_t Add(std::string item);
+  // Deleting the selected item leaves no selection; the edit field's text is not touched
+  // (DropDown), while a drop-down list's text follows its selection.
+  void Delete(std::int32_t index);
+  void Clear();
+
+  // --- selection, -1 none; from code it runs no handler. Selecting an item sets Text to it.
+  std::int32_t ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(std::int32_t index);
+
+  // --- text, 8-bit: the edit field (DropDown), or the selected item ("" with none) for a
+  // drop-down list. Setting it from code runs no handler. On a drop-down list it selects the
+  // first item with exactly that text, or none.
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text);
+
+  std::function<void()> OnChange;
+
+  // --- reports from the peer
+  // The user picked an item from the list: ItemIndex and Text follow, then OnChange.
+  void UserPicked(std::int32_t index);
+  // The user edited the field (DropDown only): Text follows, ItemIndex stays, then OnChange.
+  void UserTextChanged(std::string text);
+
+ protected:
+  std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
+
+ private:
+  ComboStyle style_ = ComboStyle::DropDown;
+  std::vector<std::string> items_;
+  std::int32_t itemIndex_ = -1;
+  std::string text_;
+};
+
+}  // namespace ostrel::toolkit
