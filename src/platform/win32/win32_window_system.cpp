@@ -1,0 +1,76 @@
+#include "platform/win32/win32_window_system.h"
+
+#include "platform/win32/windows_api.h"
+
+namespace ostrel::platform::win32 {
+namespace {
+
+using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+constexpr DWORD kLayeredAlphaFlag = 0x2;  // LWA_ALPHA
+
+HWND Window(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+WindowHandle Handle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
+
+}  // namespace
+
+WindowHandle Win32WindowSystem::GetForegroundWindow() { return Handle(::GetForegroundWindow()); }
+
+bool Win32WindowSystem::SetForegroundWindow(WindowHandle window) {
+  return ::SetForegroundWindow(Window(window)) != FALSE;
+}
+
+WindowHandle Win32WindowSystem::GetDesktopWindow() { return Handle(::GetDesktopWindow()); }
+
+Rect Win32WindowSystem::GetWindowRect(WindowHandle window) {
+  RECT rect{};
+  if (!::GetWindowRect(Window(window), &rect)) return Rect{};
+  return Rect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+std::uint32_t Win32WindowSystem::GetWindowExStyle(WindowHandle window) {
+  return static_cast<std::uint32_t>(::GetWindowLongA(Window(window), GWL_EXSTYLE));
+}
+
+void Win32WindowSystem::SetWindowExStyle(WindowHandle window, std::uint32_t exStyle) {
+  ::SetWindowLongA(Window(window), GWL_EXSTYLE, static_cast<LONG>(exStyle));
+}
+
+void Win32WindowSystem::ShowWindow(WindowHandle window, int showCommand) {
+  ::ShowWindow(Window(window), showCommand);
+}
+
+bool Win32WindowSystem::IsWindowVisible(WindowHandle window) {
+  return ::IsWindowVisible(Window(window)) != FALSE;
+}
+
+void Win32WindowSystem::MouseEvent(std::uint32_t flags) { ::mouse_event(flags, 0, 0, 0, 0); }
+
+bool Win32WindowSystem::LoadLayeredAlpha() {
+  const HMODULE user32 = ::GetModuleHandleA("user32.dll");
+  if (user32 == nullptr) return false;
+  setLayeredWindowAttributes_ =
+      reinterpret_cast<void (*)()>(::GetProcAddress(user32, "SetLayeredWindowAttributes"));
+  return setLayeredWindowAttributes_ != nullptr;
+}
+
+void Win32WindowSystem::SetLayeredAlpha(WindowHandle window, std::uint8_t alpha) {
+  if (setLayeredWindowAttributes_ == nullptr) return;
+  const auto setAttributes =
+      reinterpret_cast<SetLayeredWindowAttributesFunction>(setLayeredWindowAttributes_);
+  setAttributes(Window(window), 0, alpha, kLayeredAlphaFlag);
+}
+
+void Win32WindowSystem::DeleteSystemMenuItem(WindowHandle window, std::uint32_t item,
+                                             std::uint32_t flags) {
+  ::DeleteMenu(::GetSystemMenu(Window(window), FALSE), item, flags);
+}
+
+void Win32WindowSystem::DragAcceptFiles(WindowHandle window, bool accept) {
+  ::DragAcceptFiles(Window(window), accept ? TRUE : FALSE);
+}
+
+IconHandle Win32WindowSystem::LoadQuestionIcon() {
+  return reinterpret_cast<IconHandle>(::LoadIconA(nullptr, IDI_QUESTION));
+}
+
+}  // namespace ostrel::platform::win32
