@@ -1,0 +1,63 @@
+#pragma once
+// TForm1, the main window: it owns every control, menu and timer of the window and the program's
+// flags, and connects each control event to the handler of the subsystem that owns it.
+#include "platform/platform.h"
+#include "shell/program_flags.h"
+#include "toolkit/toolkit.h"
+
+namespace ostrel::shell {
+
+class TForm1 : public toolkit::Form {
+ public:
+  // icon: the program's own icon (the window's, the tray's while no gesture is drawn).
+  TForm1(platform::Platform& platform, platform::IconHandle icon);
+
+  platform::Platform& Services() const { return platform_; }
+
+  // The controls of the window, in their design order.
+  toolkit::Image Image1{*this};
+  toolkit::Label Label1{*this};
+  toolkit::Button Button1{*this};
+  toolkit::Button Button2{*this};
+  toolkit::ListBox List1{*this};
+  toolkit::Button Button3{*this};
+  toolkit::ListBox List2{*this};
+  toolkit::CheckBox CB2{*this};
+  toolkit::Button Button4{*this};
+  toolkit::GroupBox GB{*this};
+  toolkit::CheckBox UseMouse{GB};
+  toolkit::RadioButton UseLeft{GB};
+  toolkit::RadioButton UseRight{GB};
+  toolkit::RadioButton UseMiddle{GB};
+  toolkit::ComboBox MSL{*this};
+  toolkit::Button Button5{*this};
+  toolkit::Button Button6{*this};
+  toolkit::ComboBox Lang{*this};
+  toolkit::SpinEdit SE{*this};
+  toolkit::Button Button7{*this};
+  toolkit::CheckBox CheckBox1{*this};
+
+  // The tray menu and the command list's menu.
+  toolkit::PopupMenu PM{this};
+  toolkit::MenuItem Restore1{PM};
+  toolkit::MenuItem Exit1{PM};
+  toolkit::PopupMenu Act{this};
+  toolkit::MenuItem N1{Act};
+  toolkit::MenuItem N2{Act};
+  toolkit::MenuItem N3{Act};
+  toolkit::MenuItem N4{Act};
+  toolkit::MenuItem N5{Act};
+
+  toolkit::OpenDialog OD;
+  toolkit::Timer Timer2{this};
+
+  ProgramFlags flags;
+
+ private:
+  void LayOutDesign();
+  void SetInitialState();
+
+  platform::Platform& platform_;
+};
+
+}  // namespace ostrel::shell

@@ -1,0 +1,17 @@
+#pragma once
+// The flags through which the program's modal loops and the handlers that run inside them talk
+// to each other. They are plain values on the main window's thread: a handler sets one, the loop
+// sees it at its next test.
+
+namespace ostrel::shell {
+
+struct ProgramFlags {
+  bool Idle = true;              // neither a recognizer run nor a recording is in progress
+  bool TriggerReleased = false;  // the trigger button came up while a run was in progress
+  bool CommitRequest = false;    // a left release on the preview: count the aimed direction
+  bool ReplayRunning = false;    // the cursor is replaying the selected gesture
+  bool StartPointDrag = false;   // the preview's start point follows the cursor
+  bool Suspended = false;        // the trigger is off for the moment (Shift, full screen)
+};
+
+}  // namespace ostrel::shell

@@ -1,0 +1,165 @@
+// The main window's face at design: every control of its kind, at its place, in its tab order,
+// with its first state and its English texts; the menus and the timer.
+#include "shell/gest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "platform/sim/sim_desktop.h"
+#include "shell/control_ids.h"
+
+namespace ostrel::shell {
+namespace {
+
+using toolkit::Control;
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  platform::sim::SimDesktop desktop;
+  platform::Platform services = desktop.Bundle();
+  toolkit::Application application{services.shell, services.pump};
+  TForm1 form{services, 0x1234};
+
+  void SetUp() override { application.CreateForm(form); }
+
+  Control* Find(std::string_view name) {
+    for (Control* control : form.Controls())
+      if (control->Name() == name) return control;
+    return nullptr;
+  }
+};
+
+struct Expected {
+  std::string_view name;
+  const std::type_info& kind;
+  std::string_view parent;  // "" for the form
+  std::int32_t left, top, width, height;
+  std::int32_t tabOrder;  // -1: none asked for
+  bool enabled, visible;
+  std::string_view text;  // caption, or the text of a field
+};
+
+const Expected kControls[] = {
+    {"Image1", typeid(toolkit::Image), "", 0, 0, 209, 281, -1, true, true, ""},
+    {"Label1", typeid(toolkit::Label), "", 120, 320, 96, 13, -1, true, true, "Symbol Scale:"},
+    {"Button1", typeid(toolkit::Button), "", 8, 288, 89, 25, 0, true, true, "Start"},
+    {"Button2", typeid(toolkit::Button), "", 112, 288, 99, 25, 1, true, true, "Record"},
+    {"List1", typeid(toolkit::ListBox), "", 208, 0, 49, 281, 2, true, true, ""},
+    {"Button3", typeid(toolkit::Button), "", 232, 288, 75, 25, 3, true, true, "Delete"},
+    {"List2", typeid(toolkit::ListBox), "", 256, 0, 329, 281, 4, true, true, ""},
+    {"CB2", typeid(toolkit::CheckBox), "", 8, 320, 105, 17, 5, true, true, "Advanced Record"},
+    {"Button4", typeid(toolkit::Button), "", -100, 120, 75, 25, 6, true, false, "Hide"},
+    {"GB", typeid(toolkit::GroupBox), "", 320, 280, 185, 41, 7, true, true, ""},
+    {"UseMouse", typeid(toolkit::CheckBox), "GB", 3, 7, 166, 17, 0, true, true, "Use mouse button"},
+    {"UseLeft", typeid(toolkit::RadioButton), "GB", 3, 22, 57, 17, 1, false, true, "Left"},
+    {"UseRight", typeid(toolkit::RadioButton), "GB", 122, 22, 57, 17, 2, false, true, "Right"},
+    {"UseMiddle", typeid(toolkit::RadioButton), "GB", 56, 22, 63, 17, 3, true, true, "Middle"},
+    {"MSL", typeid(toolkit::ComboBox), "", 8, 344, 417, 21, 8, true, true, ""},
+    {"Button5", typeid(toolkit::Button), "", 432, 344, 75, 25, 9, true, true, "Add"},
+    {"Button6", typeid(toolkit::Button), "", 512, 344, 75, 25, 10, true, true, "Delete"},
+    {"Lang", typeid(toolkit::ComboBox), "", 504, 296, 81, 21, 11, true, true, "English"},
+    {"SE", typeid(toolkit::SpinEdit), "", 232, 320, 73, 22, 12, true, true, "1"},
+    {"Button7", typeid(toolkit::Button), "", 440, 324, 145, 17, 13, true, true, "About"},
+    {"CheckBox1", typeid(toolkit::CheckBox), "", 312, 320, 97, 17, 14, true, true, "Autoload"},
+};
+
+std::string TextOf(Control& control) {
+  if (auto* button = dynamic_cast<toolkit::Button*>(&control)) return button->Caption();
+  if (auto* box = dynamic_cast<toolkit::CheckBox*>(&control)) return box->Caption();
+  if (auto* radio = dynamic_cast<toolkit::RadioButton*>(&control)) return radio->Caption();
+  if (auto* label = dynamic_cast<toolkit::Label*>(&control)) return label->Caption();
+  if (auto* group = dynamic_cast<toolkit::GroupBox*>(&control)) return group->Caption();
+  if (auto* combo = dynamic_cast<toolkit::ComboBox*>(&control)) return combo->Text();
+  if (auto* edit = dynamic_cast<toolkit::Edit*>(&control)) return edit->Text();
+  return "";
+}
+
+TEST_F(MainWindowTest, HasEveryControlOfTheDesignAtItsPlaceWithItsFirstState) {
+  ASSERT_EQ(form.Controls().size(), std::size(kControls));
+  for (const Expected& expected : kControls) {
+    SCOPED_TRACE(std::string(expected.name));
+    Control* control = Find(expected.name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(typeid(*control), expected.kind);
+    EXPECT_EQ(control->ControlId(), ControlId(expected.name));
+    EXPECT_NE(control->ControlId(), 0);
+    auto* parent = dynamic_cast<Control*>(control->Parent());
+    EXPECT_EQ(parent ? parent->Name() : "", expected.parent);
+    EXPECT_EQ(control->BoundsRect(),
+              (platform::Rect{expected.left, expected.top, expected.left + expected.width,
+                              expected.top + expected.height}));
+    if (expected.tabOrder >= 0) EXPECT_EQ(control->TabOrder(), expected.tabOrder);
+    EXPECT_EQ(control->Enabled(), expected.enabled);
+    EXPECT_EQ(control->Visible(), expected.visible);
+    EXPECT_EQ(TextOf(*control), expected.text);
+  }
+}
+
+TEST_F(MainWindowTest, EveryControlWithAHintShowsItAndTheFourWithoutHaveNone) {
+  for (const Expected& expected : kControls) {
+    SCOPED_TRACE(std::string(expected.name));
+    bool hasNoHint = expected.name == "Image1" || expected.name == "Label1" ||
+                     expected.name == "GB" || expected.name == "CheckBox1";
+    EXPECT_EQ(Find(expected.name)->Hint().empty(), hasNoHint);
+  }
+  EXPECT_EQ(form.Button1.Hint(), "Symbol recognizing");
+  EXPECT_EQ(form.CB2.Hint(), "Set direction or record mouse moves");
+}
+
+TEST_F(MainWindowTest, ListsCombosAndSpinEditStartAsDesigned) {
+  EXPECT_EQ(form.List1.Count(), 0);
+  EXPECT_EQ(form.List2.Count(), 0);
+  EXPECT_EQ(form.List1.ItemHeight(), 13);
+  EXPECT_EQ(form.List2.ItemHeight(), 13);
+  EXPECT_EQ(form.List2.Tag(), -2);
+  EXPECT_EQ(form.List2.AssignedPopupMenu(), &form.Act);
+  EXPECT_EQ(form.MSL.Style(), toolkit::ComboStyle::DropDown);
+  EXPECT_EQ(form.MSL.Count(), 0);
+  EXPECT_EQ(form.Lang.Style(), toolkit::ComboStyle::DropDownList);
+  EXPECT_EQ(form.Lang.Items(), (std::vector<std::string>{"English", "Russian"}));
+  EXPECT_EQ(form.SE.MinValue(), 1);
+  EXPECT_EQ(form.SE.MaxValue(), 30);
+  EXPECT_EQ(form.SE.Value(), 1);
+  for (toolkit::CheckBox* box : {&form.CB2, &form.UseMouse, &form.CheckBox1})
+    EXPECT_FALSE(box->Checked());
+  for (toolkit::RadioButton* radio : {&form.UseLeft, &form.UseMiddle, &form.UseRight})
+    EXPECT_FALSE(radio->Checked());
+}
+
+TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithTheirDefaults) {
+  ASSERT_EQ(form.PM.Items().size(), 2u);
+  EXPECT_EQ(form.PM.Items()[0], &form.Restore1);
+  EXPECT_EQ(form.Restore1.Caption(), "Restore");
+  EXPECT_TRUE(form.Restore1.Default());
+  EXPECT_EQ(form.Exit1.Caption(), "Exit");
+  EXPECT_FALSE(form.Exit1.Default());
+
+  const char* const actCaptions[] = {"File", "Command", "Custom", "Mail", "Link"};
+  ASSERT_EQ(form.Act.Items().size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(form.Act.Items()[i]->Caption(), actCaptions[i]);
+    EXPECT_EQ(form.Act.Items()[i]->Default(), i == 0);
+  }
+}
+
+TEST_F(MainWindowTest, WindowIsCentredAtItsMinimumSizeWithCaptionFontAndTimer) {
+  EXPECT_EQ(form.Width(), 596);
+  EXPECT_EQ(form.Height(), 404);
+  EXPECT_EQ(form.MinWidth(), 596);
+  EXPECT_EQ(form.MinHeight(), 404);
+  EXPECT_TRUE(form.CenteredOnScreen());
+  EXPECT_TRUE(form.KeyPreview());
+  EXPECT_EQ(form.Caption().rfind("Ostrel v1.45", 0), 0u) << form.Caption();
+  EXPECT_GT(form.Caption().size(), std::string("Ostrel v1.45").size());
+  EXPECT_EQ(form.Font().nameUtf8, "MS Sans Serif");
+  EXPECT_EQ(form.Font().height, -11);
+  EXPECT_EQ(form.Icon(), 0x1234u);
+  EXPECT_EQ(form.Timer2.Interval(), 1000u);
+  EXPECT_TRUE(form.Timer2.Enabled());
+  EXPECT_TRUE(form.flags.Idle);
+}
+
+}  // namespace
+}  // namespace ostrel::shell
