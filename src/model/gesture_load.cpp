@@ -1,0 +1,34 @@
+#include "model/gesture_load.h"
+
+#include <algorithm>
+
+#include "model/script_label.h"
+#include "model/store_keys.h"
+
+namespace ostrel::model {
+
+void LoadCatalogue(GestureStore& store, ListRows& catalogue) {
+  const std::int32_t count = store.ReadInteger(MessagesSection, CatalogueCountKey, 0);
+  if (count <= 0) return;
+  for (const std::int32_t line : store.NumberedKeys(MessagesSection, count)) {
+    if (store.ValueExists(MessagesSection, CatalogueKey(line))) {
+      catalogue.Add(store.ReadString(MessagesSection, CatalogueKey(line), ""));
+    }
+  }
+}
+
+void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, ListRows& list2,
+                  ListRows& catalogue, const ErrorReport& report) {
+  const std::int32_t count = std::clamp(store.ReadInteger(MainSection, GestureCountKey, 0), 0, MaxGestures);
+  table.GestureCount = count;
+  LoadCatalogue(store, catalogue);
+  for (std::int32_t row = 0; row < count; ++row) {
+    ParseAngleText(store.ReadString(MainSection, AngleKey(row), ""), table, row, report);
+    std::string& command = table.GestureCommands[static_cast<std::size_t>(row)];
+    command = store.ReadString(MainSection, CommandKey(row), "");
+    list1.Add(std::to_string(row));
+    list2.Add(CommandRowText(command));
+  }
+}
+
+}  // namespace ostrel::model

@@ -1,0 +1,105 @@
+#include "model/gesture_store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/whole_number.h"
+
+namespace ostrel::model {
+
+namespace {
+
+constexpr std::string_view CanonicalFileName = "Gesture.ini";
+
+// The name without a ".\" or "./" in front, or empty when it has another directory part.
+std::string_view BareName(std::string_view name) {
+  if (name.starts_with(".\\") || name.starts_with("./")) name.remove_prefix(2);
+  if (name.find_first_of("\\/:") != std::string_view::npos) return {};
+  return name;
+}
+
+std::filesystem::path StorePath(const std::string& fileName, std::filesystem::path directory) {
+  if (FoldCase(BareName(fileName)) != FoldCase(CanonicalFileName)) {
+    throw std::invalid_argument("not a name of the gesture store: " + fileName);
+  }
+  directory /= CanonicalFileName;
+  return directory;
+}
+
+std::string ReadValueText(std::string_view raw) {
+  std::string_view value = TrimBlanks(raw);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(value.substr(0, MaxReadLength));
+}
+
+// The decimal text of a catalogue key: digits without a leading zero, at most `last`.
+std::optional<std::int32_t> KeyNumber(std::string_view name, std::int32_t last) {
+  if (name.empty() || name.front() == '0' || name.front() == '+' || name.front() == '-') return std::nullopt;
+  const auto number = ParseDecimalInteger(name);
+  if (!number || *number > last) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+GestureStore::GestureStore(std::string fileName, std::filesystem::path programDirectory)
+    : fileName_(std::move(fileName)), file_(StorePath(fileName_, std::move(programDirectory))) {}
+
+void GestureStore::RaiseWriteError() const { throw StoreError("Unable to write to " + fileName_); }
+
+std::string GestureStore::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) {
+  const auto value = file_.Document().Find(section, key);
+  return value ? ReadValueText(*value) : std::string(defaultValue);
+}
+
+void GestureStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  try {
+    file_.Update([&](ProfileDocument& document) { return document.Set(section, key, value); });
+  } catch (const std::system_error&) {
+    RaiseWriteError();
+  }
+}
+
+std::int32_t GestureStore::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) {
+  const auto value = file_.Document().Find(section, key);
+  if (!value) return defaultValue;
+  return ParseStoreInteger(ReadValueText(*value)).value_or(defaultValue);
+}
+
+void GestureStore::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+bool GestureStore::ReadBool(std::string_view section, std::string_view key, bool defaultValue) {
+  return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void GestureStore::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+void GestureStore::DeleteKey(std::string_view section, std::string_view key) {
+  try {
+    file_.Update([&](ProfileDocument& document) { return document.Erase(section, key); });
+  } catch (const std::system_error&) {
+    // A refused delete is not reported; the key stays in the file.
+  }
+}
+
+bool GestureStore::ValueExists(std::string_view section, std::string_view key) {
+  return file_.Document().Contains(section, key);
+}
+
+std::vector<std::int32_t> GestureStore::NumberedKeys(std::string_view section, std::int32_t last) {
+  std::vector<std::int32_t> numbers;
+  for (const std::string_view name : file_.Document().KeyNames(section)) {
+    if (const auto number = KeyNumber(name, last)) numbers.push_back(*number);
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
+}  // namespace ostrel::model

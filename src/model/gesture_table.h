@@ -1,0 +1,58 @@
+#pragma once
+// The gesture table: every gesture as a row of step directions, its length and its command, and
+// the operations that record and delete gestures. Rows 0..GestureCount-1 are in use; the list boxes
+// List1 (row numbers) and List2 (commands) hold one row for each, so list row i stands for table
+// row i, and the row selected in List1 is the selected gesture.
+//
+// The table holds 101 gestures of 101 steps and never writes past them: a step beyond the 101st is
+// not taken, and a new gesture is not begun while 101 rows are in use.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "model/direction.h"
+#include "model/gesture_store.h"
+#include "model/list_rows.h"
+
+namespace ostrel::model {
+
+inline constexpr std::int32_t MaxGestures = 101;
+inline constexpr std::int32_t MaxSteps = 101;
+
+using GestureRow = std::array<Direction, MaxSteps>;
+
+struct GestureTable {
+  // Cells past a row's length keep what was last written to them: the recognizer tests the next
+  // step of a complete gesture against the cell right after its last step.
+  std::array<GestureRow, MaxGestures> GestureDirections{};
+  std::array<std::int32_t, MaxGestures> GestureLengths{};
+  std::array<std::string, MaxGestures> GestureCommands{};
+  std::int32_t GestureCount = 0;
+};
+
+// Starts a recording and returns its target row. A new gesture gets row GestureCount and its rows
+// in both lists, the new List1 row selected; a continued gesture is the row selected in List1.
+// Nothing when a new gesture would be the 102nd or no row is selected to continue.
+std::optional<std::int32_t> BeginGesture(GestureTable& table, bool continueSelected, ListRows& list1,
+                                         ListRows& list2);
+
+// Appends a step to the row; a row of 101 steps takes no more.
+void AppendStep(GestureTable& table, std::int32_t row, Direction direction);
+
+// Shortens the row by one step; the direction stays in its cell. Nothing at length 0.
+void RemoveLastStep(GestureTable& table, std::int32_t row);
+
+// Ends a recording: counts a new gesture, and when the row has steps writes its angle text and
+// then "Num". A row without steps writes nothing and stays in memory and in both lists.
+void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const ListRows& list1,
+                   GestureStore& store);
+
+// Deletes the gesture selected in List1 and moves every later gesture down one row, in memory, in
+// the store (the store's own values are moved) and in List1; removes the rows from both lists and
+// leaves none selected. Nothing, and no store access, when no row is selected. Clearing the
+// preview afterwards is the caller's.
+void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, GestureStore& store);
+
+}  // namespace ostrel::model

@@ -1,0 +1,56 @@
+#pragma once
+// One profile file on disk. Reads see the file as it is now: the parsed lines are kept only while
+// the file stays unchanged, so repeated reads through one object parse it once. Each change
+// replaces the whole file atomically: a sibling temporary file is written, flushed to the disk and
+// renamed over the old one, so a crash at any moment leaves the old file or the new one.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "model/profile_document.h"
+
+namespace ostrel::model {
+
+class ProfileFile {
+ public:
+  explicit ProfileFile(std::filesystem::path path);
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // The file's lines as they are now; a missing or unreadable file has none.
+  const ProfileDocument& Document();
+  // Whether the last look found the file missing or readable, so that a rewrite keeps all it held.
+  bool Rewritable() const { return rewritable_; }
+
+  // Lets `change` edit the document and, when it reports a change, replaces the file with it.
+  // Throws std::system_error when the file system refuses; the file then stays as it was.
+  template <typename Change>
+  void Update(Change&& change) {
+    Document();
+    if (!rewritable_) throw std::system_error(std::make_error_code(std::errc::io_error));
+    if (change(document_)) Replace();
+  }
+
+  // What identifies one state of the file cheaply, where the system offers it (not on Windows).
+  struct Stamp {
+    std::uint64_t device = 0, inode = 0, size = 0;
+    std::int64_t modifiedSeconds = 0, modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0, changedNanoseconds = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+
+ private:
+  void Replace();
+
+  std::filesystem::path path_;
+  std::filesystem::path temporaryPath_;
+  ProfileDocument document_;
+  std::string bytes_;  // the file's bytes that document_ was parsed from or written as
+  std::optional<Stamp> stamp_;
+  bool loaded_ = false;
+  bool rewritable_ = true;
+};
+
+}  // namespace ostrel::model

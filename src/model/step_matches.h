@@ -1,0 +1,14 @@
+#pragma once
+// The recognizer's test of one stored step against the move it measures.
+#include <cstdint>
+
+#include "model/gesture_table.h"
+
+namespace ostrel::model {
+
+// DirectionMatches of step `step` of gesture `gesture` against MatchDirection(anchor, sample). The
+// slot right after a gesture's last step is read with whatever it holds; a gesture of 101 steps has
+// no such slot, and there this counts as no match.
+bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Point anchor, Point sample);
+
+}  // namespace ostrel::model

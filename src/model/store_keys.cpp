@@ -1,0 +1,11 @@
+#include "model/store_keys.h"
+
+namespace ostrel::model {
+
+std::string AngleKey(std::int32_t row) { return std::to_string(std::int64_t{row} + 1); }
+
+std::string CommandKey(std::int32_t row) { return "a" + std::to_string(row); }
+
+std::string CatalogueKey(std::int32_t line) { return std::to_string(line); }
+
+}  // namespace ostrel::model
