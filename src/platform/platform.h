@@ -107,7 +107,8 @@ class ShellServices {
   virtual std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) = 0;
 };
 
-// Values under HKEY_CURRENT_USER.
+// Values under HKEY_CURRENT_USER. A key is a path below that root, with or without one leading
+// backslash ("\Software\Microsoft\..."); key and value names are matched regardless of case.
 class Registry {
  public:
   virtual ~Registry() = default;
