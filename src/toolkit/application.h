@@ -63,6 +63,7 @@ class Application {
   ApplicationPeer* GetPeer() const { return peer_.get(); }
 
  private:
+  friend class Form;
   platform::ShellServices& shell_;
   platform::MessagePump& pump_;
   PeerFactory* factory_;

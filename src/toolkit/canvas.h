@@ -2,16 +2,19 @@
 // Drawing on a bitmap with the system's conventions, pixel for pixel: a pen of width 1 and a
 // solid brush. Every operation clips at the bitmap's edges and notifies the bitmap once.
 //
-// Lines (LineTo) follow the system's rasterisation of cosmetic lines: the start pixel is drawn,
-// the end pixel is not (a zero-length line draws nothing). Along the major axis (the longer of
-// |dx|, |dy|; x when equal) every step advances one pixel; the minor coordinate is
-// start + round(i * minor / major), where an exact half is rounded towards the start in the
-// octants that the system biases and away from it in the others. See canvas.cpp for the table.
+// Lines (LineTo) follow the system's rasterisation of cosmetic lines: with n = max(|dx|, |dy|),
+// n pixels are set, the start pixel included and the end pixel left out (a zero-length line sets
+// nothing). Pixel i steps i along the major axis; on the minor axis it takes the whole coordinate
+// nearest to start + i * dminor / n, an exact half going to the smaller coordinate (up for a
+// mostly horizontal line, left for a mostly vertical one) whichever way the line runs. A line and
+// its reverse can therefore differ, as on the screen.
 //
-// Boxes: FillRect(left, top, right, bottom) fills the pixels with left <= x < right and
-// top <= y < bottom (right and bottom edge excluded); a box given with right < left or
-// bottom < top is ordered first. Ellipse draws in the same half-open box: the outline of the
-// ellipse inscribed in it with the pen and the inside with the brush.
+// Boxes: FillRect(left, top, right, bottom) fills left <= x < right, top <= y < bottom: the
+// right and bottom edge are left out. Given the wrong way round, the edge given second is still
+// the one left out (right < x <= left). Ellipse orders its box, then draws in it the outline of
+// the inscribed ellipse with the pen and the inside with the brush, right and bottom edge left
+// out; a 6 x 6 box (47, 57)-(53, 63) gives rows of 2, 4, 6, 6, 4, 2 pixels, the outline being the
+// first and last pixel of each row and both whole end rows. canvas.cpp states the rule.
 #include <cstdint>
 
 #include "toolkit/bitmap.h"

@@ -19,8 +19,7 @@ class CheckBox : public Control {
   // an exception reaches the caller. Nothing when the state is already the same.
   void SetChecked(bool checked);
 
-  // Toggles the tick, which runs OnClick.
-  void Click() override;
+  // Click() (from Control) runs OnClick without touching the tick.
   // The user clicked the box: the tick toggles and OnClick runs, through the dispatch.
   void UserClicked() override;
 

@@ -95,8 +95,8 @@ class Control : public Component {
   std::function<void(Point position, bool& handled)> OnContextPopup;
 
   // Raises OnClick now, nested in the caller, whatever Enabled says; an exception reaches the
-  // caller. Check boxes and radio buttons click differently (see there).
-  virtual void Click();
+  // caller. It changes no state (a check box's tick stays).
+  void Click();
 
   // --- reports from the peer (or a test standing in for the user)
   virtual void UserClicked();
@@ -140,6 +140,7 @@ class Control : public Component {
   }
 
  private:
+  friend class Container;
   Container* parent_ = nullptr;
   Control* parentWindow_ = nullptr;
   std::uint16_t controlId_ = 0;
@@ -151,6 +152,7 @@ class Control : public Component {
   std::int32_t tabOrder_ = 0;
   std::int32_t tag_ = 0;
   PopupMenu* popupMenu_ = nullptr;
+  bool peerTried_ = false;
   std::int32_t reportedClientWidth_ = -1;
   std::int32_t reportedClientHeight_ = -1;
   MessageMap messages_;

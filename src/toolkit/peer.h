@@ -110,8 +110,8 @@ class FormPeer : public Peer {
   // Shows the window (centred the first time when the form asks for it). The peer reports the
   // resulting size and activation through Form::UserResized and Form::UserActivated.
   virtual void Show() = 0;
-  // Called after a close query granted the close: hide the window; for the main form end the
-  // message loop.
+  // Called after a close query granted the close: hide the window. (For the main form the
+  // application then ends the message loop through ApplicationPeer::Terminate.)
   virtual void Close() = 0;
 };
 

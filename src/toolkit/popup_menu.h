@@ -62,7 +62,7 @@ class PopupMenu : public Component {
 
   PopupMenuPeer* GetPeer() const { return peer_.get(); }
   void CreatePeer(PeerFactory& factory) override;
-  void DestroyPeer() override { peer_.reset(); }
+  void DestroyPeer() override;
   bool HasPeer() const override { return peer_ != nullptr; }
 
  private:
@@ -71,6 +71,7 @@ class PopupMenu : public Component {
   void Dispatch(const std::function<void()>& action) const { DispatchUserEvent(action); }
   std::vector<MenuItem*> items_;
   std::vector<Point> popupRequests_;
+  bool peerTried_ = false;
   std::unique_ptr<PopupMenuPeer> peer_;
 };
 

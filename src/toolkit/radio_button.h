@@ -19,8 +19,7 @@ class RadioButton : public Control {
   // nothing at all.
   void SetChecked(bool checked);
 
-  // Ticks the button (SetChecked(true)).
-  void Click() override;
+  // Click() (from Control) runs OnClick without touching the tick.
   // The user clicked it: SetChecked(true) through the dispatch (nothing when it was ticked).
   void UserClicked() override;
 

@@ -18,7 +18,8 @@ class SpinEdit : public Edit {
 
   // The text as a whole number (TryStrToInt); MinValue when it is none. No clamping on reading.
   std::int32_t Value() const;
-  // Sets the text to the value, clamped to MinValue..MaxValue unless both are 0 (then no limit).
+  // Sets the text to the value, clamped to MinValue..MaxValue unless the two are equal (then no
+  // limit).
   // Like any text set from code, runs OnChange when the text differs.
   void SetValue(std::int32_t value);
 

@@ -26,13 +26,14 @@ class Timer : public Component {
 
   Peer* GetPeer() const { return peer_.get(); }
   void CreatePeer(PeerFactory& factory) override;
-  void DestroyPeer() override { peer_.reset(); }
+  void DestroyPeer() override;
   bool HasPeer() const override { return peer_ != nullptr; }
 
  private:
   void Push(Property property);
   std::uint32_t interval_ = 1000;
   bool enabled_ = true;
+  bool peerTried_ = false;
   std::unique_ptr<Peer> peer_;
 };
 

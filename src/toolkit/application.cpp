@@ -1,0 +1,69 @@
+#include "toolkit/application.h"
+
+#include "toolkit/form.h"
+
+namespace ostrel::toolkit {
+
+Application::Application(platform::ShellServices& shell, platform::MessagePump& pump,
+                         PeerFactory* factory)
+    : shell_(shell), pump_(pump), factory_(factory) {
+  if (factory_) peer_ = factory_->CreatePeer(*this);
+}
+
+Application::~Application() {
+  if (mainForm_ && mainForm_->application_ == this) mainForm_->application_ = nullptr;
+}
+
+void Application::SetTitle(std::string titleUtf8) {
+  if (titleUtf8 == title_) return;
+  title_ = std::move(titleUtf8);
+  if (peer_) peer_->Changed(Property::Title, -1);
+}
+
+void Application::SetIcon(IconHandle icon) {
+  if (icon == icon_) return;
+  icon_ = icon;
+  if (peer_) peer_->Changed(Property::Icon, -1);
+}
+
+WindowHandle Application::Handle() const { return peer_ ? peer_->Handle() : 0; }
+
+void Application::CreateForm(Form& form) {
+  form.application_ = this;
+  if (!mainForm_) mainForm_ = &form;
+  if (factory_) form.CreateHandle(*factory_);
+  Dispatch([&form] {
+    if (form.OnCreate) form.OnCreate();
+  });
+}
+
+void Application::Run() {
+  if (!mainForm_ || terminated_) return;
+  mainForm_->Show();
+  if (peer_ && !terminated_) peer_->RunMessageLoop();
+}
+
+void Application::Terminate() {
+  terminated_ = true;
+  if (peer_) peer_->Terminate();
+}
+
+void Application::ProcessMessages() {
+  if (mainForm_) mainForm_->CreatePendingPeers();
+  pump_.ProcessMessages();
+}
+
+void Application::Dispatch(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    HandleException(error);
+  }
+}
+
+void Application::HandleException(const std::exception& error) {
+  const WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
+  shell_.MessageBox(owner, error.what(), title_, kMbOk | kMbIconError);
+}
+
+}  // namespace ostrel::toolkit

@@ -1,0 +1,7 @@
+#include "toolkit/error.h"
+
+namespace ostrel::toolkit {
+
+void RaiseError(const std::string& messageUtf8) { throw Error(messageUtf8); }
+
+}  // namespace ostrel::toolkit
