@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <utility>
@@ -10,6 +11,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -37,6 +39,7 @@ int FlushToDisk(int file) { return _commit(file); }
 int CloseFile(int file) { return _close(file); }
 std::optional<Stamp> StampOfPath(const fs::path&) { return std::nullopt; }
 std::optional<Stamp> StampOfFile(int) { return std::nullopt; }
+bool Settled(const Stamp&) { return false; }
 #else
 int OpenForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 int OpenForWriting(const fs::path& path) {
@@ -61,6 +64,14 @@ std::optional<Stamp> StampOfFile(int file) {
   struct stat status {};
   if (::fstat(file, &status) != 0) return std::nullopt;
   return StampOf(status);
+}
+// File times move in clock ticks of up to some milliseconds, so a change within the tick of the
+// stamp's times would leave them as they were; a second later no change can.
+bool Settled(const Stamp& stamp) {
+  struct timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t latest = std::max(stamp.modifiedSeconds, stamp.changedSeconds);
+  return latest + 1 < now.tv_sec;
 }
 #endif
 
@@ -133,6 +144,7 @@ const ProfileDocument& ProfileFile::Document() {
   if (stamp_ && StampOfPath(path_) == stamp_) return document_;
   std::string bytes;
   const ReadOutcome outcome = ReadWholeFile(path_, bytes, stamp_);
+  if (stamp_ && !Settled(*stamp_)) stamp_.reset();
   rewritable_ = outcome != ReadOutcome::Unreadable;
   if (bytes != bytes_) {
     document_ = ProfileDocument::Parse(bytes);
@@ -150,7 +162,7 @@ void ProfileFile::Replace() {
     throw std::system_error(error);
   }
   bytes_ = std::move(bytes);
-  stamp_ = StampOfPath(path_);
+  stamp_.reset();  // the file was written just now, so its stamp has not settled
 }
 
 }  // namespace ostrel::model

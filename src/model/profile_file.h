@@ -1,6 +1,9 @@
 #pragma once
 // One profile file on disk. Reads see the file as it is now: the parsed lines are kept only while
-// the file stays unchanged, so repeated reads through one object parse it once. Each change
+// the file stays unchanged, so repeated reads through one object parse it once. Whether it is
+// unchanged is told by its stamp (identity, size, change times) where the system offers one and
+// the stamp's times had settled when it was taken (a later change within the same clock tick then
+// still moves them); otherwise the file's bytes are read and compared. Each change
 // replaces the whole file atomically: a sibling temporary file is written, flushed to the disk and
 // renamed over the old one, so a crash at any moment leaves the old file or the new one.
 #include <cstdint>
@@ -48,8 +51,7 @@ class ProfileFile {
   std::filesystem::path temporaryPath_;
   ProfileDocument document_;
   std::string bytes_;  // the file's bytes that document_ was parsed from or written as
-  std::optional<Stamp> stamp_;
-  bool loaded_ = false;
+  std::optional<Stamp> stamp_;  // of the file holding bytes_, kept only when it had settled
   bool rewritable_ = true;
 };
 

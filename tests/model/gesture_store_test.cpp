@@ -1,0 +1,223 @@
+#include "model/gesture_store.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "temp_directory.h"
+
+namespace ostrel::model {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+class GestureStoreTest : public ::testing::Test {
+ protected:
+  GestureStore Store(std::string name = ".\\Gesture.ini") { return GestureStore(std::move(name), directory.Path()); }
+  TempDirectory directory;
+};
+
+TEST_F(GestureStoreTest, ReadsValuesAsTheProfileFunctionsDo) {
+  WriteBytes(directory.Store(),
+             "[Main]\r\n"
+             "plain=abc\r\n"
+             "  blanks \t=  \t x y \t \r\n"
+             "double=\"quoted\"\r\n"
+             "single=' inner '\r\n"
+             "mixed=\"abc'\r\n"
+             "lone=\"\r\n"
+             "pair=\"\"\r\n"
+             "nested=\"\"x\"\"\r\n"
+             "blankquoted= \"a\" \r\n"
+             "empty=\r\n"
+             "equals=a=b\r\n"
+             "A3=upper\r\n"
+             "\xC0=cyrillic upper\r\n"
+             "[mAIN]\r\n"
+             "later=second part of the section\r\n"
+             "[Other]\r\n"
+             "elsewhere=1\r\n");
+  auto store = Store();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain", "abc"},        {"BLANKS", "x y"},      {"double", "quoted"},  {"single", " inner "},
+      {"mixed", "\"abc'"},     {"lone", "\""},         {"pair", ""},          {"nested", "\"x\""},
+      {"blankquoted", "a"},    {"empty", ""},          {"equals", "a=b"},     {"a3", "upper"},
+      {"\xE0", "<default>"},   {"later", "second part of the section"},      {"elsewhere", "<default>"},
+      {"missing", "<default>"},
+  };
+  for (const auto& [key, value] : cases) EXPECT_EQ(store.ReadString("main", key, "<default>"), value) << key;
+  EXPECT_EQ(store.ReadString("Other", "elsewhere", ""), "1");
+  EXPECT_EQ(store.ReadString("Nowhere", "plain", "<default>"), "<default>");
+}
+
+TEST_F(GestureStoreTest, MissingFileGivesDefaultsAndIsNotCreatedByReads) {
+  auto store = Store();
+  EXPECT_EQ(store.ReadString("Main", "Language", "English"), "English");
+  EXPECT_EQ(store.ReadInteger("Main", "MB", 0), 0);
+  EXPECT_FALSE(store.ReadBool("Main", "UM", false));
+  EXPECT_FALSE(store.ValueExists("Main", "Num"));
+  store.DeleteKey("Main", "Num");
+  EXPECT_FALSE(std::filesystem::exists(directory.Store()));
+}
+
+TEST_F(GestureStoreTest, ReadsAtMost2047Characters) {
+  const std::string longValue(3000, 'v');
+  Store().WriteString("Main", "long", "\"" + longValue + "\"");
+  EXPECT_EQ(Store().ReadString("Main", "long", ""), std::string(MaxReadLength, 'v'));
+}
+
+TEST_F(GestureStoreTest, WholeNumberReads) {
+  const std::vector<std::pair<std::string, std::int32_t>> cases = {
+      {"42", 42},           {"-12", -12},          {"+7", 7},             {"007", 7},
+      {" 42 ", 42},         {"\"5\"", 5},          {"0x1F", 31},          {"0X1f", 31},
+      {"$10", 16},          {"0xFFFFFFFF", -1},    {"0x80000000", INT_MIN}, {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN}, {"2147483648", -99}, {"0x100000000", -99}, {"0x", -99},
+      {"0x-1", -99},        {"$", -99},            {"-$10", -99},         {"12a", -99},
+      {"1 2", -99},         {"", -99},             {"-", -99},            {"0xG", -99},
+      {"3.5", -99},
+  };
+  auto store = Store();
+  for (const auto& [text, value] : cases) {
+    store.WriteString("Main", "n", text);
+    EXPECT_EQ(store.ReadInteger("Main", "n", -99), value) << "'" << text << "'";
+  }
+  EXPECT_EQ(store.ReadInteger("Main", "absent", 17), 17);
+}
+
+TEST_F(GestureStoreTest, FlagReads) {
+  const std::vector<std::pair<std::string, bool>> cases = {
+      {"0", false}, {"1", true}, {"2", true}, {"-1", true}, {"0x2", true}, {"0x0", false}, {"yes", true},
+  };
+  auto store = Store();
+  for (const auto& [text, flag] : cases) {
+    store.WriteString("Main", "f", text);
+    EXPECT_EQ(store.ReadBool("Main", "f", true), flag) << text;
+  }
+  EXPECT_FALSE(store.ReadBool("Main", "absent", false));
+  EXPECT_TRUE(store.ReadBool("Main", "absent", true));
+}
+
+TEST_F(GestureStoreTest, WritesKeepEveryOtherLineAndEndLinesWithCrLf) {
+  WriteBytes(directory.Store(),
+             "; kept comment\n"
+             "[Messages]\r\n"
+             "NumOfMessages=1\r\n"
+             "1=label,,script\r\n"
+             "\r\n"
+             "[main]\r\n"
+             "unknown = stays \r\n"
+             "num=1\r\n"
+             "junk line without equals\r\n"
+             "\r\n"
+             "[Tail]\r\n"
+             "x=y");
+  auto store = Store();
+  store.WriteInteger("Main", "Num", 2);       // replaced where it stands, the file's spelling kept
+  store.WriteString("MAIN", "a1", "cmd");     // added after the section's last key
+  store.WriteBool("Main", "UM", true);
+  store.WriteString("Fresh", "k", "v");       // a new section at the end
+  EXPECT_EQ(ReadBytes(directory.Store()),
+            "; kept comment\r\n"
+            "[Messages]\r\n"
+            "NumOfMessages=1\r\n"
+            "1=label,,script\r\n"
+            "\r\n"
+            "[main]\r\n"
+            "unknown = stays \r\n"
+            "num=2\r\n"
+            "a1=cmd\r\n"
+            "UM=1\r\n"
+            "junk line without equals\r\n"
+            "\r\n"
+            "[Tail]\r\n"
+            "x=y\r\n"
+            "[Fresh]\r\n"
+            "k=v\r\n");
+  store.WriteBool("Main", "UM", false);
+  EXPECT_EQ(store.ReadString("Main", "UM", ""), "0");
+  EXPECT_FALSE(store.ReadBool("Main", "UM", true));
+}
+
+TEST_F(GestureStoreTest, WriteCreatesTheFileAndTheSection) {
+  Store().WriteInteger("Main", "Num", -5);
+  EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\r\nNum=-5\r\n");
+}
+
+TEST_F(GestureStoreTest, KeyExistsWhateverItsValue) {
+  WriteBytes(directory.Store(), "[Main]\r\nempty=\r\nfull=1\r\n[Other]\r\nelse=1\r\n");
+  auto store = Store();
+  EXPECT_TRUE(store.ValueExists("Main", "empty"));
+  EXPECT_TRUE(store.ValueExists("MAIN", "FULL"));
+  EXPECT_FALSE(store.ValueExists("Main", "else"));
+  EXPECT_FALSE(store.ValueExists("Main", "missing"));
+}
+
+TEST_F(GestureStoreTest, DeleteRemovesTheKeyAndLeavesAMissingKeyAlone) {
+  WriteBytes(directory.Store(), "[Main]\r\nA1=x\r\nkeep=1\r\n[Main]\r\na1=duplicate\r\n");
+  auto store = Store();
+  store.DeleteKey("Main", "a1");
+  EXPECT_FALSE(store.ValueExists("Main", "a1"));
+  EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\r\nkeep=1\r\n[Main]\r\n");
+  WriteBytes(directory.Store(), "[Main]\nkeep=1\n");
+  store.DeleteKey("Main", "missing");
+  EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\nkeep=1\n");  // not rewritten
+}
+
+TEST_F(GestureStoreTest, EverySpellingReachesTheOneFile) {
+  Store(".\\Gesture.ini").WriteString("Main", "one", "1");
+  Store(".\\gesture.ini").WriteString("Main", "two", "2");
+  Store("Gesture.ini").WriteString("Main", "three", "3");
+  Store("GESTURE.INI").WriteString("Main", "four", "4");
+  Store("./gesture.INI").WriteString("Main", "five", "5");
+  EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\r\none=1\r\ntwo=2\r\nthree=3\r\nfour=4\r\nfive=5\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
+  EXPECT_THROW(Store("Gestures.ini"), std::invalid_argument);
+  EXPECT_THROW(Store("C:\\Other\\Gesture.ini"), std::invalid_argument);
+  EXPECT_THROW(Store("..\\Gesture.ini"), std::invalid_argument);
+}
+
+TEST_F(GestureStoreTest, RefusedWriteRaisesWithTheNameAsSpelledAndKeepsTheFile) {
+  const std::string original = "[Main]\r\nNum=3\r\n";
+  WriteBytes(directory.Store(), original);
+  std::filesystem::create_directory(directory.Path() / "Gesture.ini.tmp");
+  try {
+    Store(".\\gesture.ini").WriteString("Main", "Num", "4");
+    FAIL() << "no error raised";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\gesture.ini");
+  }
+  EXPECT_NO_THROW(Store().DeleteKey("Main", "Num"));
+  EXPECT_EQ(ReadBytes(directory.Store()), original);
+  EXPECT_EQ(Store().ReadInteger("Main", "Num", 0), 3);
+}
+
+TEST_F(GestureStoreTest, RefusedWriteInAMissingFolder) {
+  GestureStore store(".\\Gesture.ini", directory.Path() / "no such folder");
+  EXPECT_THROW(store.WriteString("Main", "Num", "1"), StoreError);
+  EXPECT_EQ(store.ReadString("Main", "Num", "none"), "none");
+}
+
+TEST_F(GestureStoreTest, OneStoreObjectSeesChangesMadeBehindIt) {
+  auto store = Store();
+  store.WriteString("Main", "k", "first");
+  EXPECT_EQ(store.ReadString("Main", "k", ""), "first");
+  // The same size, rewritten in place right after the write.
+  WriteBytes(directory.Store(), "[Main]\r\nk=other\r\n");
+  EXPECT_EQ(store.ReadString("Main", "k", ""), "other");
+  Store().WriteString("Main", "k", "third");
+  EXPECT_EQ(store.ReadString("Main", "k", ""), "third");
+  std::filesystem::remove(directory.Store());
+  EXPECT_EQ(store.ReadString("Main", "k", "gone"), "gone");
+}
+
+TEST_F(GestureStoreTest, NumberedKeysAreTheCanonicalDecimalKeysUpToTheLast) {
+  WriteBytes(directory.Store(), "[Messages]\r\n3=c\r\n1=a\r\n01=zero\r\n+2=plus\r\n2000000000=far\r\n7=over\r\nx=y\r\n3=again\r\n");
+  EXPECT_EQ(Store().NumberedKeys("Messages", 5), (std::vector<std::int32_t>{1, 3}));
+  EXPECT_EQ(Store().NumberedKeys("Messages", INT_MAX), (std::vector<std::int32_t>{1, 3, 7, 2000000000}));
+}
+
+}  // namespace
+}  // namespace ostrel::model

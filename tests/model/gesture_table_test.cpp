@@ -1,0 +1,288 @@
+#include "model/gesture_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/memory_list_rows.h"
+#include "model/step_matches.h"
+#include "model/store_keys.h"
+#include "temp_directory.h"
+
+namespace ostrel::model {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempDirectory;
+using testing::WriteBytes;
+
+class GestureTableTest : public ::testing::Test {
+ protected:
+  GestureStore Store() { return GestureStore(".\\Gesture.ini", directory.Path()); }
+
+  // Gestures 0..count-1, each with one step 30*row and the command "cmd<row>", in memory, in both
+  // lists and in the store.
+  void MakeGestures(std::int32_t count) {
+    std::string file = "[Main]\r\nNum=" + std::to_string(count) + "\r\n";
+    for (std::int32_t row = 0; row < count; ++row) {
+      const auto r = static_cast<std::size_t>(row);
+      table.GestureDirections[r][0] = (30 * row) % 360;
+      table.GestureLengths[r] = 1;
+      table.GestureCommands[r] = "cmd" + std::to_string(row);
+      list1.Add(std::to_string(row));
+      list2.Add(table.GestureCommands[r]);
+      file += AngleKey(row) + "=" + std::to_string((30 * row) % 360) + " \r\n";
+      file += CommandKey(row) + "=cmd" + std::to_string(row) + "\r\n";
+    }
+    table.GestureCount = count;
+    WriteBytes(directory.Store(), file);
+  }
+
+  std::string Value(std::string_view key) { return Store().ReadString(MainSection, key, "<missing>"); }
+
+  TempDirectory directory;
+  GestureTable table;
+  MemoryListRows list1, list2;
+};
+
+TEST_F(GestureTableTest, BeginNewGestureAddsAndSelectsItsRows) {
+  MakeGestures(2);
+  const auto row = BeginGesture(table, false, list1, list2);
+  ASSERT_EQ(row, 2);
+  EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(list2.Items(), (std::vector<std::string>{"cmd0", "cmd1", ""}));
+  EXPECT_EQ(list1.ItemIndex(), 2);
+  EXPECT_EQ(table.GestureCount, 2);
+}
+
+TEST_F(GestureTableTest, BeginContinuedGestureTakesTheSelectedRow) {
+  MakeGestures(3);
+  list1.SetItemIndex(1);
+  EXPECT_EQ(BeginGesture(table, true, list1, list2), 1);
+  EXPECT_EQ(list1.Count(), 3);
+  EXPECT_EQ(table.GestureLengths[1], 1);
+  list1.SetItemIndex(-1);
+  EXPECT_EQ(BeginGesture(table, true, list1, list2), std::nullopt);
+}
+
+TEST_F(GestureTableTest, NoNewGestureBeyondTheHundredAndFirst) {
+  MakeGestures(MaxGestures);
+  EXPECT_EQ(BeginGesture(table, false, list1, list2), std::nullopt);
+  EXPECT_EQ(list1.Count(), MaxGestures);
+  EXPECT_EQ(list2.Count(), MaxGestures);
+}
+
+TEST_F(GestureTableTest, AppendStopsAtHundredAndOneSteps) {
+  for (int i = 0; i < MaxSteps; ++i) AppendStep(table, 4, 30 * (i % 12));
+  ASSERT_EQ(table.GestureLengths[4], MaxSteps);
+  const GestureRow before = table.GestureDirections[4];
+  const GestureRow nextRow = table.GestureDirections[5];
+  AppendStep(table, 4, 90);
+  EXPECT_EQ(table.GestureLengths[4], MaxSteps);
+  EXPECT_EQ(table.GestureDirections[4], before);
+  EXPECT_EQ(table.GestureDirections[5], nextRow);
+}
+
+TEST_F(GestureTableTest, RemoveLastStepKeepsTheDirectionInItsCell) {
+  AppendStep(table, 0, 90);
+  AppendStep(table, 0, 0);
+  AppendStep(table, 0, 270);
+  RemoveLastStep(table, 0);
+  EXPECT_EQ(table.GestureLengths[0], 2);
+  EXPECT_EQ(table.GestureDirections[0][2], 270);
+  RemoveLastStep(table, 0);
+  RemoveLastStep(table, 0);
+  RemoveLastStep(table, 0);
+  EXPECT_EQ(table.GestureLengths[0], 0);
+}
+
+TEST_F(GestureTableTest, CommitNewGestureWritesItsAngleTextThenTheCount) {
+  MakeGestures(4);
+  const auto row = BeginGesture(table, false, list1, list2);
+  ASSERT_EQ(row, 4);
+  AppendStep(table, *row, 90);
+  AppendStep(table, *row, 180);
+  auto store = Store();
+  CommitGesture(table, *row, true, list1, store);
+  EXPECT_EQ(table.GestureCount, 5);
+  EXPECT_NE(ReadBytes(directory.Store()).find("\r\n5=90 180 \r\n"), std::string::npos);
+  EXPECT_EQ(Value("Num"), "5");
+  EXPECT_EQ(Value("a4"), "<missing>");  // the command is written when one is bound
+}
+
+TEST_F(GestureTableTest, CommitContinuedGestureRewritesItsKey) {
+  MakeGestures(5);
+  list1.SetItemIndex(1);
+  const auto row = BeginGesture(table, true, list1, list2);
+  AppendStep(table, *row, 270);
+  auto store = Store();
+  CommitGesture(table, *row, false, list1, store);
+  EXPECT_EQ(table.GestureCount, 5);
+  EXPECT_EQ(Value("2"), "30 270");
+  EXPECT_EQ(Value("Num"), "5");
+}
+
+TEST_F(GestureTableTest, CommitWithoutStepsCountsTheGestureAndWritesNothing) {
+  MakeGestures(2);
+  const std::string before = ReadBytes(directory.Store());
+  const auto row = BeginGesture(table, false, list1, list2);
+  auto store = Store();
+  CommitGesture(table, *row, true, list1, store);
+  EXPECT_EQ(table.GestureCount, 3);
+  EXPECT_EQ(list1.Count(), 3);
+  EXPECT_EQ(list2.Count(), 3);
+  EXPECT_EQ(ReadBytes(directory.Store()), before);
+}
+
+TEST_F(GestureTableTest, DeleteWithoutSelectionTouchesNothing) {
+  MakeGestures(2);
+  const std::string before = ReadBytes(directory.Store());
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+  EXPECT_EQ(table.GestureCount, 2);
+  EXPECT_EQ(list1.Count(), 2);
+  EXPECT_EQ(ReadBytes(directory.Store()), before);
+}
+
+TEST_F(GestureTableTest, DeleteTheOnlyGesture) {
+  MakeGestures(1);
+  list1.SetItemIndex(0);
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+  EXPECT_EQ(Value("1"), "<missing>");
+  EXPECT_EQ(Value("a0"), "<missing>");
+  EXPECT_EQ(Value("Num"), "0");
+  EXPECT_EQ(table.GestureCount, 0);
+  EXPECT_EQ(list1.Count(), 0);
+  EXPECT_EQ(list2.Count(), 0);
+}
+
+TEST_F(GestureTableTest, DeleteShiftsLaterGesturesDownWithTheStoresOwnValues) {
+  MakeGestures(3);
+  // The store's values are moved, not rebuilt from memory: key "3" differs from row 2 in memory,
+  // and row 2 has no command key at all.
+  auto setup = Store();
+  setup.WriteString(MainSection, "3", "0 90 180");
+  setup.DeleteKey(MainSection, "a2");
+  table.GestureDirections[3].fill(77);  // the first row past the end
+  const GestureRow movedCells = table.GestureDirections[2];
+  list1.SetItemIndex(1);
+  list2.SetItemIndex(1);
+
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+
+  EXPECT_EQ(Value("1"), "0");
+  EXPECT_EQ(Value("2"), "0 90 180");
+  EXPECT_EQ(Value("a1"), "");
+  EXPECT_TRUE(Store().ValueExists(MainSection, "a1"));
+  EXPECT_EQ(Value("3"), "<missing>");
+  EXPECT_EQ(Value("a2"), "<missing>");
+  EXPECT_EQ(Value("Num"), "2");
+
+  EXPECT_EQ(table.GestureCount, 2);
+  EXPECT_EQ(table.GestureDirections[1], movedCells);
+  EXPECT_EQ(table.GestureLengths[1], 1);
+  EXPECT_EQ(table.GestureCommands[1], "cmd2");
+  EXPECT_EQ(table.GestureLengths[2], 0);
+  EXPECT_EQ(table.GestureCommands[2], "");
+  EXPECT_EQ(table.GestureDirections[2][0], 77);
+  EXPECT_EQ(table.GestureDirections[2][100], 77);
+
+  EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(list2.Items(), (std::vector<std::string>{"cmd0", "cmd2"}));
+  EXPECT_EQ(list1.ItemIndex(), -1);
+}
+
+TEST_F(GestureTableTest, DeleteTheLastRowShiftsNothing) {
+  MakeGestures(3);
+  list1.SetItemIndex(2);
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+  EXPECT_EQ(Value("1"), "0");
+  EXPECT_EQ(Value("2"), "30");
+  EXPECT_EQ(Value("a1"), "cmd1");
+  EXPECT_EQ(Value("3"), "<missing>");
+  EXPECT_EQ(Value("a2"), "<missing>");
+  EXPECT_EQ(Value("Num"), "2");
+  EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1"}));
+}
+
+TEST_F(GestureTableTest, DeleteAtHundredAndOneGesturesVacatesTheLastRowWithZeros) {
+  MakeGestures(MaxGestures);
+  table.GestureDirections[100].fill(55);
+  list1.SetItemIndex(0);
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+  EXPECT_EQ(table.GestureCount, 100);
+  EXPECT_EQ(table.GestureDirections[99][0], 55);  // row 100 moved down
+  EXPECT_EQ(table.GestureDirections[100], GestureRow{});
+  EXPECT_EQ(table.GestureLengths[100], 0);
+  EXPECT_EQ(Value("Num"), "100");
+  EXPECT_EQ(Value("100"), std::to_string((30 * 100) % 360));
+  EXPECT_EQ(Value("101"), "<missing>");
+  EXPECT_EQ(Value("a100"), "<missing>");
+  EXPECT_EQ(list1.Item(99), "99");
+}
+
+TEST_F(GestureTableTest, CancelledNewRecordingLeavesTableListsAndCountAsBefore) {
+  MakeGestures(2);
+  const auto row = BeginGesture(table, false, list1, list2);
+  // The recorder's cancel: select the target row, count the rows of List1, delete.
+  list1.SetItemIndex(*row);
+  list2.SetItemIndex(*row);
+  table.GestureCount = list1.Count();
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+  EXPECT_EQ(table.GestureCount, 2);
+  EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(list2.Items(), (std::vector<std::string>{"cmd0", "cmd1"}));
+  EXPECT_EQ(Value("Num"), "2");
+  EXPECT_EQ(Value("2"), "30");
+}
+
+TEST_F(GestureTableTest, RefusedWriteStopsTheDeleteAtThatWrite) {
+  MakeGestures(3);
+  const std::string before = ReadBytes(directory.Store());
+  std::filesystem::create_directory(directory.Path() / "Gesture.ini.tmp");  // every replace fails
+  list1.SetItemIndex(0);
+  auto store = GestureStore(".\\gesture.ini", directory.Path());
+  try {
+    DeleteGesture(table, list1, list2, store);
+    FAIL() << "the refused write was not raised";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\gesture.ini");
+  }
+  // The deletes of row 0's keys were refused silently; the first move of a value raised. By then
+  // row 1 had moved down in memory, and nothing else had changed.
+  EXPECT_EQ(ReadBytes(directory.Store()), before);
+  EXPECT_EQ(table.GestureCommands[0], "cmd1");
+  EXPECT_EQ(table.GestureCommands[1], "cmd1");
+  EXPECT_EQ(table.GestureCount, 3);
+  EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1", "2"}));
+}
+
+TEST(StepMatches, ReadsTheStoredStepAndTheSlotAfterTheLast) {
+  GestureTable table;
+  table.GestureDirections[2] = {};
+  AppendStep(table, 2, 90);
+  const Point anchor{100, 100};
+  EXPECT_TRUE(StepMatches(table, 2, 0, anchor, Point{100, 70}));    // up
+  EXPECT_FALSE(StepMatches(table, 2, 0, anchor, Point{130, 100}));  // right
+  EXPECT_TRUE(StepMatches(table, 2, 1, anchor, Point{130, 100}));   // never written: 0
+  table.GestureDirections[2][1] = 180;                              // an aimed slot
+  EXPECT_TRUE(StepMatches(table, 2, 1, anchor, Point{70, 100}));
+  EXPECT_FALSE(StepMatches(table, 2, 1, anchor, Point{130, 100}));
+}
+
+TEST(StepMatches, NoSlotAfterAGestureOfHundredAndOneSteps) {
+  GestureTable table;
+  for (int i = 0; i < MaxSteps; ++i) AppendStep(table, 0, 0);
+  table.GestureDirections[1][0] = 0;
+  const Point anchor{0, 0};
+  EXPECT_TRUE(StepMatches(table, 0, 100, anchor, Point{30, 0}));
+  EXPECT_FALSE(StepMatches(table, 0, 101, anchor, Point{30, 0}));
+}
+
+}  // namespace
+}  // namespace ostrel::model
