@@ -80,11 +80,9 @@ std::int32_t Form::ClientHeight() const {
 }
 
 void Form::SetFrameSize(std::int32_t horizontal, std::int32_t vertical) {
-  const std::int32_t oldClientWidth = ClientWidth();
-  const std::int32_t oldClientHeight = ClientHeight();
+  // A setting of the test's desktop, not a resize of the window: no OnResize.
   frameWidth_ = horizontal;
   frameHeight_ = vertical;
-  if (!peer_) RaiseResizeIfClientChanged(oldClientWidth, oldClientHeight);
 }
 
 void Form::RaiseResizeIfClientChanged(std::int32_t oldClientWidth, std::int32_t oldClientHeight) {

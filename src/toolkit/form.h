@@ -55,7 +55,7 @@ class Form : public Container {
   std::int32_t ClientWidth() const;
   std::int32_t ClientHeight() const;
   // What the frame (borders and caption) takes from the outer size when no peer reports the real
-  // client size. Tests set it to the metrics they want.
+  // client size. Tests set it to the metrics they want; it raises no OnResize.
   void SetFrameSize(std::int32_t horizontal, std::int32_t vertical);
   std::int32_t FrameWidth() const { return frameWidth_; }
   std::int32_t FrameHeight() const { return frameHeight_; }

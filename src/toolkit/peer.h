@@ -23,9 +23,12 @@
 //   first. Components added later get theirs at the next Form::CreatePendingPeers(), which
 //   Form::Show(), Application::ProcessMessages() and every Handle() call run. A factory may answer
 //   nullptr for a kind it does not show; that object then stays plain memory.
-// - Destruction. An object destroys its peer in its own destructor (and before it changes owner).
-//   Children are destroyed before their containers in the program, but a peer must still tolerate
-//   a native window that the system has destroyed with its parent already.
+// - Destruction. An object destroys its peer in its destructor (and before it changes owner); by
+//   then the object's own kind may already be gone, so a peer must cut its link to the object
+//   before it destroys the native window and must not call back into it from its destructor
+//   (DestroyWindow sends focus and notification messages). Children are destroyed before their
+//   containers in the program, but a peer must still tolerate a native window that the system
+//   has destroyed with its parent already.
 #include <cstdint>
 #include <memory>
 

@@ -1,0 +1,190 @@
+// The form without a native window: size and resize, first show, close query, key preview,
+// message handlers; and the components that hang off it (menus, dialog, timer).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/list_box.h"
+#include "toolkit/open_dialog.h"
+#include "toolkit/popup_menu.h"
+#include "toolkit/timer.h"
+#include "toolkit_fakes.h"
+
+namespace ostrel::toolkit {
+namespace {
+
+using testing::FakePump;
+using testing::FakeShell;
+
+class MainForm : public ::testing::Test {
+ protected:
+  FakeShell shell;
+  FakePump pump;
+  Application application{shell, pump};
+  Form form;
+  std::vector<std::string> log;
+
+  void SetUp() override {
+    form.OnCreate = [&] { log.push_back("create"); };
+    form.OnResize = [&] {
+      log.push_back("resize " + std::to_string(form.ClientWidth()) + "x" +
+                    std::to_string(form.ClientHeight()));
+    };
+    form.OnActivate = [&] { log.push_back("activate"); };
+    form.SetMinSize(596, 404);
+    form.SetFrameSize(8, 27);
+    application.CreateForm(form);
+  }
+};
+
+TEST_F(MainForm, RunShowsItOnceWithASizeReportThenActivation) {
+  application.Run();
+  application.Run();
+  form.Show();
+  EXPECT_EQ(log, (std::vector<std::string>{"create", "resize 588x377", "activate"}));
+  EXPECT_TRUE(form.Visible());
+}
+
+TEST_F(MainForm, SizesKeepToTheMinimumAndResizeOnlyWhenTheClientChanges) {
+  log.clear();
+  form.SetBounds(10, 20, 700, 500);
+  form.SetBounds(30, 40, 700, 500);  // a move
+  form.SetBounds(30, 40, 100, 100);  // below the minimum
+  EXPECT_EQ(log, (std::vector<std::string>{"resize 692x473", "resize 588x377"}));
+  EXPECT_EQ(form.BoundsRect(), (Rect{30, 40, 626, 444}));
+}
+
+TEST_F(MainForm, ThePeersSizeReportIsTheClientSize) {
+  log.clear();
+  form.UserResized({100, 100, 696, 504}, 588, 370);
+  form.UserResized({120, 100, 716, 504}, 588, 370);  // moved only
+  EXPECT_EQ(log, (std::vector<std::string>{"resize 588x370"}));
+  EXPECT_EQ(form.Left(), 120);
+}
+
+TEST_F(MainForm, CloseRunsTheQueryWhichMayRefuse) {
+  bool allow = false;
+  int queries = 0;
+  form.OnCloseQuery = [&](bool& canClose) {
+    ++queries;
+    canClose = allow;
+  };
+  application.Run();
+  EXPECT_FALSE(form.UserCloseRequested());
+  EXPECT_TRUE(form.Visible());
+  EXPECT_FALSE(application.Terminated());
+  allow = true;
+  EXPECT_TRUE(form.Close());
+  EXPECT_EQ(queries, 2);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_TRUE(application.Terminated()) << "closing the main form ends the program's loop";
+}
+
+TEST_F(MainForm, MessageHandlersMayAskForTheDefaultHandlingEachForItself) {
+  std::vector<std::uintptr_t> seen;
+  form.Messages().Set(kWmSysCommand, [&](std::uintptr_t command, std::intptr_t) {
+    seen.push_back(command);
+    if (command == 0xF020) {
+      // A nested message that asks for the default must not leak into this one.
+      EXPECT_EQ(form.UserMessage(kWmSysCommand, 0xF060, 0), MessageOutcome::RunDefault);
+      return;  // minimise: handled here
+    }
+    form.Messages().RequestDefaultHandling();
+  });
+  EXPECT_EQ(form.UserMessage(kWmSysCommand, 0xF020, 0), MessageOutcome::Handled);
+  EXPECT_EQ(form.UserMessage(kWmTrayIcon, 1, 0x201), MessageOutcome::NotHandled);
+  EXPECT_EQ(seen, (std::vector<std::uintptr_t>{0xF020, 0xF060}));
+}
+
+TEST_F(MainForm, AContextRequestOpensTheAssignedMenuUnlessTheHandlerTookIt) {
+  ListBox list(form);
+  PopupMenu menu(&form);
+  list.SetPopupMenu(&menu);
+  bool handle = false;
+  std::vector<Point> asked;
+  list.OnContextPopup = [&](Point at, bool& handled) {
+    asked.push_back(at);
+    handled = handle;
+  };
+  EXPECT_TRUE(list.UserContextPopup({5, 20}, {305, 220}));
+  handle = true;
+  EXPECT_TRUE(list.UserContextPopup({6, 21}, {306, 221}));
+  EXPECT_EQ(asked, (std::vector<Point>{{5, 20}, {6, 21}}));
+  EXPECT_EQ(menu.PopupRequests(), (std::vector<Point>{{305, 220}}));
+
+  list.SetPopupMenu(nullptr);
+  handle = false;
+  EXPECT_FALSE(list.UserContextPopup({1, 1}, {2, 2}));
+}
+
+TEST(PopupMenu, ItemsKeepTheirOrderAndOneDefault) {
+  PopupMenu menu;
+  MenuItem restore(menu), exit(menu);
+  restore.SetDefault(true);
+  exit.SetDefault(true);
+  EXPECT_FALSE(restore.Default());
+  EXPECT_EQ(menu.IndexOf(exit), 1);
+  int clicks = 0;
+  exit.OnClick = [&] { ++clicks; };
+  exit.Click();
+  exit.UserClicked();
+  EXPECT_EQ(clicks, 2);
+  menu.Popup(1012, 757);
+  EXPECT_EQ(menu.PopupRequests(), (std::vector<Point>{{1012, 757}}));
+}
+
+TEST(OpenDialog, AsksTheShellAndKeepsTheNameOnCancel) {
+  FakeShell shell;
+  OpenDialog dialog(shell, nullptr);
+  dialog.SetInitialDir(".");
+  dialog.SetFilter("Executables|*.exe;*.bat;*.com|All files|*.*");
+  dialog.SetOptions(kOfnHideReadOnly | kOfnPathMustExist | kOfnFileMustExist | kOfnEnableSizing);
+  dialog.SetFileName("old.exe");
+
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), "old.exe");
+  shell.dialogAnswer = "C:\\Tools\\run.exe";
+  EXPECT_TRUE(dialog.Execute());
+  EXPECT_EQ(dialog.FileName(), "C:\\Tools\\run.exe");
+
+  ASSERT_EQ(shell.dialogRequests.size(), 2u);
+  const auto& request = shell.dialogRequests[1];
+  EXPECT_EQ(request.initialDirectory, ".");
+  EXPECT_EQ(request.filter, "Executables|*.exe;*.bat;*.com|All files|*.*");
+  EXPECT_EQ(request.filterIndex, 1u);
+  EXPECT_EQ(request.flags, 0x00801804u);
+  EXPECT_EQ(request.owner, 0u);
+}
+
+TEST(Timer, TicksOnlyWhileEnabled) {
+  Timer timer;
+  EXPECT_EQ(timer.Interval(), 1000u);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.Tick();
+  timer.SetEnabled(false);
+  timer.Tick();
+  timer.SetEnabled(true);
+  timer.SetInterval(0);
+  timer.Tick();
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(Application, ProcessMessagesRunsThePump) {
+  FakeShell shell;
+  FakePump pump;
+  Application application(shell, pump);
+  int ran = 0;
+  pump.queue.push_back([&] { ++ran; });
+  application.ProcessMessages();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(pump.calls, 1);
+  EXPECT_EQ(application.Handle(), 0u);
+}
+
+}  // namespace
+}  // namespace ostrel::toolkit
