@@ -1,0 +1,113 @@
+#include "e2e/harness/probe.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace ostrel::e2e {
+
+namespace {
+
+constexpr auto kProbeTimeout = std::chrono::milliseconds(15000);
+
+// UTF-8 to UTF-16 code units; a malformed byte passes as the code point of its value.
+std::u16string Utf16(std::string_view text) {
+  std::u16string units;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    for (std::size_t k = 1; k <= extra; ++k)
+      if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+        extra = 0;
+    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (std::size_t k = 1; k <= extra; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += extra + 1;
+    if (code >= 0x10000) {
+      code -= 0x10000;
+      units += static_cast<char16_t>(0xD800 + (code >> 10));
+      units += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+    } else {
+      units += static_cast<char16_t>(code);
+    }
+  }
+  return units;
+}
+
+}  // namespace
+
+std::string ProbeArgument(std::string_view utf8Text) {
+  std::string argument;
+  for (const char16_t unit : Utf16(utf8Text)) {
+    switch (unit) {
+      case u'\\': argument += "\\\\"; break;
+      case u'\t': argument += "\\t"; break;
+      case u'\n': argument += "\\n"; break;
+      case u'\r': argument += "\\r"; break;
+      default:
+        if (unit < 0x80) {
+          argument += static_cast<char>(unit);
+        } else {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(unit));
+          argument += escaped;
+        }
+    }
+  }
+  return argument;
+}
+
+Probe::Probe(WineSession& session, std::filesystem::path uiprobeExe)
+    : session_(session), uiprobeExe_(std::move(uiprobeExe)) {}
+
+std::string Probe::Run(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), uiprobeExe_.string());
+  const CommandResult result = session_.RunWine(arguments, kProbeTimeout);
+  if (result.timedOut || result.exitCode != 0)
+    throw std::runtime_error("uiprobe " + Describe({arguments.begin() + 1, arguments.end()}) +
+                             (result.timedOut ? ": timed out"
+                                              : ": exit code " + std::to_string(result.exitCode)) +
+                             (result.err.empty() ? "" : ": " + result.err));
+  return result.out;
+}
+
+bool Probe::WaitWindow(std::chrono::milliseconds timeout) {
+  const CommandResult result = session_.RunWine(
+      {uiprobeExe_.string(), "wait-window", std::to_string(timeout.count())},
+      timeout + kProbeTimeout);
+  return !result.timedOut && result.exitCode == 0;
+}
+
+WindowSnapshot Probe::List() { return ParseSnapshot(Run({"list"})); }
+
+RowsRecord Probe::Rows(std::string_view control) {
+  return ParseRows(Run({"rows", std::string(control)}));
+}
+
+std::vector<TopLevelRecord> Probe::Windows() { return ParseTopLevels(Run({"windows"})); }
+
+void Probe::Click(std::string_view control) { Run({"click", std::string(control)}); }
+
+void Probe::SetText(std::string_view control, std::string_view utf8Text) {
+  Run({"settext", std::string(control), ProbeArgument(utf8Text)});
+}
+
+void Probe::Select(std::string_view control, int row) {
+  Run({"select", std::string(control), std::to_string(row)});
+}
+
+void Probe::Key(std::string_view virtualKey, std::optional<std::string_view> control) {
+  std::vector<std::string> arguments{"key", std::string(virtualKey)};
+  if (control) arguments.emplace_back(*control);
+  Run(std::move(arguments));
+}
+
+void Probe::Type(std::string_view utf8Text, std::optional<std::string_view> control) {
+  std::vector<std::string> arguments{"type", ProbeArgument(utf8Text)};
+  if (control) arguments.emplace_back(*control);
+  Run(std::move(arguments));
+}
+
+void Probe::Close() { Run({"close"}); }
+
+}  // namespace ostrel::e2e

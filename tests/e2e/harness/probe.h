@@ -1,0 +1,49 @@
+#pragma once
+// The native side of uiprobe.exe: runs it in the session's desktop and parses its records.
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/harness/probe_records.h"
+#include "e2e/harness/wine_session.h"
+
+namespace ostrel::e2e {
+
+class Probe {
+ public:
+  Probe(WineSession& session, std::filesystem::path uiprobeExe);
+
+  // True once the main window exists (shown or not); false at the timeout.
+  bool WaitWindow(std::chrono::milliseconds timeout);
+  // The main window and its named controls. Throws std::runtime_error when the probe fails
+  // (no main window, the program does not answer).
+  WindowSnapshot List();
+  RowsRecord Rows(std::string_view control);
+  std::vector<TopLevelRecord> Windows();
+
+  // These post or send to the program and return without waiting for its handling; wait for
+  // the effect with PollUntil.
+  void Click(std::string_view control);
+  void SetText(std::string_view control, std::string_view utf8Text);
+  void Select(std::string_view control, int row);
+  // virtualKey: a number ("27", "0x1B") or a key name of uiprobe (Escape, Return, Back, ...).
+  void Key(std::string_view virtualKey, std::optional<std::string_view> control = std::nullopt);
+  void Type(std::string_view utf8Text, std::optional<std::string_view> control = std::nullopt);
+  void Close();
+
+  // Runs one probe command; throws std::runtime_error unless it exits with 0.
+  std::string Run(std::vector<std::string> arguments);
+
+ private:
+  WineSession& session_;
+  std::filesystem::path uiprobeExe_;
+};
+
+// Text for a probe argument: backslashes, tabs and line breaks escaped, and every non-ASCII
+// character written as \uXXXX, so that it arrives intact whatever Wine's locale.
+std::string ProbeArgument(std::string_view utf8Text);
+
+}  // namespace ostrel::e2e

@@ -1,0 +1,74 @@
+#include "e2e/harness/wine_prefix.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "e2e/harness/polling.h"
+
+namespace ostrel::e2e {
+
+namespace {
+
+constexpr const char* kReadyMarker = ".ostrel-e2e-ready";
+
+void RunStep(const LaunchOptions& options, std::chrono::milliseconds timeout,
+             const std::filesystem::path& logFile) {
+  const CommandResult result = RunCommand(options, timeout);
+  std::ofstream(logFile, std::ios::app) << "$ " << Describe(options.arguments) << "\n"
+                                        << result.out << result.err;
+  if (result.timedOut || result.exitCode != 0)
+    throw std::runtime_error("Wine prefix set-up failed: " + Describe(options.arguments) +
+                             (result.timedOut ? " timed out" : " exited with " +
+                                                                   std::to_string(result.exitCode)) +
+                             "; see " + logFile.string());
+}
+
+}  // namespace
+
+WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
+                       const std::filesystem::path& logFile)
+    : folder_(std::move(folder)) {
+  std::filesystem::create_directories(folder_.parent_path());
+  const std::string lockPath = folder_.string() + ".lock";
+  lockFd_ = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0) throw std::runtime_error("cannot open " + lockPath);
+  if (!PollUntil([&] { return flock(lockFd_, LOCK_EX | LOCK_NB) == 0; }, 120s, 100ms)) {
+    close(lockFd_);
+    throw std::runtime_error("another test holds the Wine prefix lock " + lockPath);
+  }
+  try {
+    wineEnvironment["WINEPREFIX"] = folder_.string();
+    if (!std::filesystem::exists(folder_ / kReadyMarker)) Initialise(wineEnvironment, logFile);
+  } catch (...) {
+    close(lockFd_);  // closing releases the lock
+    throw;
+  }
+}
+
+WinePrefix::~WinePrefix() {
+  if (lockFd_ >= 0) close(lockFd_);
+}
+
+void WinePrefix::Initialise(const Environment& environment, const std::filesystem::path& logFile) {
+  RunStep({{"wineboot", "-i"}, environment, {}}, 120s, logFile);
+  // With a default desktop every Wine program of the prefix opens in the same virtual desktop,
+  // where they see each other's windows and the low-level hooks see xdotool's input.
+  RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine\Explorer)", "/v", "Desktop", "/d",
+            kDesktopName, "/f"},
+           environment,
+           {}},
+          60s, logFile);
+  RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine\Explorer\Desktops)", "/v", kDesktopName,
+            "/d", kDesktopSize, "/f"},
+           environment,
+           {}},
+          60s, logFile);
+  RunStep({{"wineserver", "-w"}, environment, {}}, 60s, logFile);
+  std::ofstream(folder_ / kReadyMarker) << "initialised for the end-to-end tests\n";
+}
+
+}  // namespace ostrel::e2e

@@ -1,0 +1,36 @@
+#pragma once
+// The Wine prefix of the end-to-end tests: initialised once, then shared by every test of the
+// build folder, one test at a time.
+#include <filesystem>
+
+#include "e2e/harness/child_process.h"
+
+namespace ostrel::e2e {
+
+class WinePrefix {
+ public:
+  // The prefix's default virtual desktop: the program, the probe and xdotool all meet in it.
+  static constexpr const char* kDesktopName = "OstrelE2E";
+  static constexpr const char* kDesktopSize = "1024x768";
+
+  // Takes the prefix's lock, waiting while another test holds it, then initialises the prefix
+  // if no earlier run finished that (wineboot -i, the default desktop, wineserver -w). Wine's
+  // first use of a prefix races when two processes do it at once, hence the lock.
+  // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. Throws
+  // std::runtime_error when the lock or the initialisation fails.
+  WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
+             const std::filesystem::path& logFile);
+  WinePrefix(const WinePrefix&) = delete;
+  WinePrefix& operator=(const WinePrefix&) = delete;
+  ~WinePrefix();  // releases the lock
+
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  void Initialise(const Environment& environment, const std::filesystem::path& logFile);
+
+  std::filesystem::path folder_;
+  int lockFd_ = -1;
+};
+
+}  // namespace ostrel::e2e

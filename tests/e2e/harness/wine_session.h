@@ -1,0 +1,60 @@
+#pragma once
+// One test's Wine session: an X display, the locked prefix and its virtual desktop, which the
+// program, the probe and xdotool share. Everything it starts ends with it.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/harness/child_process.h"
+#include "e2e/harness/wine_prefix.h"
+#include "e2e/harness/x_display.h"
+
+namespace ostrel::e2e {
+
+struct WineSessionOptions {
+  // LC_ALL of every process of the session: code page 1252 under Wine, and UTF-8 for xdotool's
+  // typing. "ru_RU.UTF-8" gives Wine code page 1251.
+  std::string locale = "C.UTF-8";
+};
+
+class WineSession {
+ public:
+  // Opens the display, takes and initialises the prefix, starts the virtual desktop and waits
+  // until it shows. Logs go into logFolder. Throws std::runtime_error when any step fails.
+  explicit WineSession(std::filesystem::path logFolder, WineSessionOptions options = {});
+  WineSession(const WineSession&) = delete;
+  WineSession& operator=(const WineSession&) = delete;
+  // Ends the session's processes by PID, then every Wine process of the prefix (wineserver -k),
+  // then the display it started.
+  ~WineSession();
+
+  const std::string& displayName() const { return display_.name(); }
+  const std::filesystem::path& prefixFolder() const { return prefix_->folder(); }
+  // DISPLAY, WINEPREFIX, WINEDEBUG, WINEDLLOVERRIDES and LC_ALL of the session.
+  Environment environment() const;
+
+  // Starts `wine <arguments>`; its output is appended to outputFile. The process belongs to the
+  // session, which ends it at the latest at teardown.
+  ChildProcess& StartWine(std::vector<std::string> arguments,
+                          const std::filesystem::path& workingDirectory,
+                          const std::filesystem::path& outputFile);
+  // Runs `wine <arguments>` to its end.
+  CommandResult RunWine(std::vector<std::string> arguments, std::chrono::milliseconds timeout);
+  // Runs a native X tool (xdotool, import) on the session's display to its end.
+  CommandResult RunTool(std::vector<std::string> arguments, std::chrono::milliseconds timeout);
+
+ private:
+  void StartDesktop();
+  void Shutdown();
+
+  WineSessionOptions options_;
+  std::filesystem::path logFolder_;
+  XDisplay display_;
+  std::unique_ptr<WinePrefix> prefix_;
+  std::vector<std::unique_ptr<ChildProcess>> processes_;
+};
+
+}  // namespace ostrel::e2e

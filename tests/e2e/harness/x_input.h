@@ -1,0 +1,41 @@
+#pragma once
+// Real input through xdotool: X events that Wine turns into Windows input, seen by the
+// program's low-level hooks as on Windows. Coordinates are screen coordinates (the virtual
+// desktop sits at 0, 0).
+#include <string>
+#include <string_view>
+
+#include "e2e/harness/wine_session.h"
+
+namespace ostrel::e2e {
+
+enum class MouseButton { Left = 1, Middle = 2, Right = 3 };
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+class XInput {
+ public:
+  explicit XInput(WineSession& session) : session_(session) {}
+
+  // Each throws std::runtime_error when xdotool fails.
+  void MouseMove(Point to);
+  void MouseDown(MouseButton button);
+  void MouseUp(MouseButton button);
+  // count clicks delayMs apart (two at 100 ms: a double-click).
+  void Click(MouseButton button, int count = 1, int delayMs = 100);
+  // X key names, e.g. "Escape", "BackSpace", "shift+a"; several separated by blanks.
+  void Key(std::string_view keys);
+  void Type(std::string_view utf8Text);
+  Point PointerLocation();
+
+ private:
+  std::string Run(std::vector<std::string> arguments);
+
+  WineSession& session_;
+};
+
+}  // namespace ostrel::e2e
