@@ -4,6 +4,7 @@
 
 #include "shell/control_ids.h"
 #include "shell/language_texts.h"
+#include "shell/store_load.h"
 #include "shell/version.h"
 
 namespace ostrel::shell {
@@ -58,6 +59,32 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   LayOutDesign();
   SetInitialState();
   ApplyLanguageTexts(*this, 0);
+
+  OnCreate = [this] { FormCreate(); };
+  Lang.OnChange = [this] { LangChange(); };
+}
+
+void TForm1::FormCreate() {
+  // The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
+  // file beside the program. (A slash ends the folder too, for the native build's paths.)
+  std::string directory = platform_.kernel.ModuleFileName();
+  while (!directory.empty() && directory.back() != '\\' && directory.back() != '/')
+    directory.pop_back();
+  platform_.kernel.SetCurrentDirectory(directory);
+  ProgramDirectory = directory;
+
+  flags.CommitRequest = false;
+  LoadSettings(*this);
+  LoadGestures(*this);
+}
+
+void TForm1::LangChange() {
+  LanguageIndex = Lang.ItemIndex();
+  ApplyLanguageTexts(*this, LanguageIndex);
+}
+
+model::GestureStore TForm1::OpenStore(const std::string& fileName) const {
+  return model::GestureStore(fileName, std::filesystem::path(ProgramDirectory));
 }
 
 void TForm1::LayOutDesign() {

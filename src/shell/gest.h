@@ -1,6 +1,12 @@
 #pragma once
 // TForm1, the main window: it owns every control, menu and timer of the window and the program's
 // flags, and connects each control event to the handler of the subsystem that owns it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/gesture_store.h"
+#include "model/gesture_table.h"
 #include "platform/platform.h"
 #include "shell/program_flags.h"
 #include "toolkit/toolkit.h"
@@ -13,6 +19,16 @@ class TForm1 : public toolkit::Form {
   TForm1(platform::Platform& platform, platform::IconHandle icon);
 
   platform::Platform& Services() const { return platform_; }
+
+  // The start-up sequence, run when the application creates the window.
+  void FormCreate();
+  // Lang's change handler: the texts of the chosen language.
+  void LangChange();
+
+  // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
+  model::GestureStore OpenStore(const std::string& fileName = ".\\Gesture.ini") const;
+
+  model::GestureTable& Table() { return *table_; }
 
   // The controls of the window, in their design order.
   toolkit::Image Image1{*this};
@@ -52,12 +68,19 @@ class TForm1 : public toolkit::Form {
   toolkit::Timer Timer2{this};
 
   ProgramFlags flags;
+  // 0 English, 1 Russian.
+  std::int32_t LanguageIndex = 0;
+  // The program's folder with a trailing backslash; the current directory from start-up on.
+  std::string ProgramDirectory;
+  // Where the preview drawing begins, in image pixels.
+  platform::Point StartPoint;
 
  private:
   void LayOutDesign();
   void SetInitialState();
 
   platform::Platform& platform_;
+  std::unique_ptr<model::GestureTable> table_ = std::make_unique<model::GestureTable>();
 };
 
 }  // namespace ostrel::shell

@@ -1,5 +1,5 @@
-// The main window's face at design: every control of its kind, at its place, in its tab order,
-// with its first state and its English texts; the menus and the timer.
+// The main window's face at design, before start-up loads anything: every control of its kind, at
+// its place, in its tab order, with its first state and its English texts; the menus and the timer.
 #include "shell/gest.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,6 @@ class MainWindowTest : public ::testing::Test {
   platform::Platform services = desktop.Bundle();
   toolkit::Application application{services.shell, services.pump};
   TForm1 form{services, 0x1234};
-
-  void SetUp() override { application.CreateForm(form); }
 
   Control* Find(std::string_view name) {
     for (Control* control : form.Controls())

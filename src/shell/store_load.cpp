@@ -1,0 +1,44 @@
+#include "shell/store_load.h"
+
+#include "model/gesture_load.h"
+#include "model/stored_settings.h"
+#include "shell/gest.h"
+#include "shell/list_rows_adapter.h"
+#include "toolkit/error.h"
+
+namespace ostrel::shell {
+
+void LoadSettings(TForm1& form) {
+  model::GestureStore store = form.OpenStore();
+  const model::StoredSettings settings = model::ReadSettings(store);
+
+  form.LanguageIndex = settings.Language == "English" ? 0 : 1;
+  form.Lang.SetItemIndex(form.LanguageIndex);
+  form.LangChange();
+
+  // Ticking a radio button or a check box from code runs its click handler.
+  switch (settings.MB) {
+    case 1: form.UseLeft.SetChecked(true); break;
+    case 2: form.UseMiddle.SetChecked(true); break;
+    case 3: form.UseRight.SetChecked(true); break;
+    default: break;
+  }
+  form.UseMouse.SetChecked(settings.UM);
+
+  form.StartPoint = {settings.x2, settings.y2};
+  form.SE.SetText(settings.Scale);
+  if (settings.AR == "yes") form.CB2.SetChecked(true);
+}
+
+void LoadGestures(TForm1& form) {
+  model::GestureStore store = form.OpenStore();
+  ListBoxRows list1(form.List1);
+  ListBoxRows list2(form.List2);
+  ComboBoxRows catalogue(form.MSL);
+  toolkit::Application* application = form.GetApplication();
+  model::LoadGestures(store, form.Table(), list1, list2, catalogue, [&](const std::string& message) {
+    if (application) application->HandleException(toolkit::Error(message));
+  });
+}
+
+}  // namespace ostrel::shell

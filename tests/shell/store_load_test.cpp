@@ -1,0 +1,103 @@
+// The start-up load into the live window: settings applied to the controls in order, the gestures
+// into the table and both lists, the catalogue into MSL, and the file left as it was.
+#include "shell/store_load.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "../model/temp_directory.h"
+#include "platform/sim/sim_desktop.h"
+#include "shell/gest.h"
+
+namespace ostrel::shell {
+namespace {
+
+class StartupLoadTest : public ::testing::Test {
+ protected:
+  model::testing::TempDirectory folder;
+  platform::sim::SimDesktop desktop;
+  platform::Platform services = desktop.Bundle();
+  toolkit::Application application{services.shell, services.pump};
+  TForm1 form{services, 0x1234};
+
+  void SetUp() override {
+    application.SetTitle("Ostrel");
+    desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
+  }
+  void WriteStore(const std::string& text) { std::ofstream(folder.Store(), std::ios::binary) << text; }
+  std::string ReadStore() {
+    std::ifstream in(folder.Store(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void Start() { application.CreateForm(form); }
+};
+
+TEST_F(StartupLoadTest, FirstStartWithoutAFileShowsTheDefaultsAndWritesNothing) {
+  Start();
+  EXPECT_EQ(form.LanguageIndex, 0);
+  EXPECT_EQ(form.Lang.ItemIndex(), 0);
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_FALSE(form.UseLeft.Checked() || form.UseMiddle.Checked() || form.UseRight.Checked());
+  EXPECT_FALSE(form.UseMouse.Checked());
+  EXPECT_EQ(form.StartPoint, (platform::Point{0, 0}));
+  EXPECT_EQ(form.SE.Text(), "15");
+  EXPECT_FALSE(form.CB2.Checked());
+  EXPECT_EQ(form.List1.Count(), 0);
+  EXPECT_EQ(form.MSL.Count(), 0);
+  EXPECT_EQ(form.Table().GestureCount, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder.Store()));
+  EXPECT_EQ(form.ProgramDirectory, folder.Path().string() + "/");
+  ASSERT_EQ(desktop.CallsNamed("SetCurrentDirectory").size(), 1u);
+}
+
+TEST_F(StartupLoadTest, StoredSettingsGesturesAndCatalogueReachTheWindow) {
+  const std::string stored =
+      "[Main]\r\nLanguage=Russian\r\nMB=0x2\r\nUM=1\r\nx2=50\r\ny2=60\r\nScale=10\r\nAR=yes\r\n"
+      "Num=3\r\n1=0 90 \r\na0=C:\\Tools\\app.exe\r\n2=180 \r\nA1=*Notes,,run notes\r\n3=270 270 \r\n"
+      "[Messages]\r\nNumOfMessages=3\r\n1=Notes,,run notes\r\n2=Mail,,send\r\n3=Plain line\r\n";
+  WriteStore(stored);
+  Start();
+
+  EXPECT_EQ(form.LanguageIndex, 1);
+  EXPECT_EQ(form.Lang.ItemIndex(), 1);
+  EXPECT_EQ(form.Button1.Caption(), "Старт");
+  EXPECT_TRUE(form.UseMiddle.Checked());
+  EXPECT_TRUE(form.UseMouse.Checked());
+  EXPECT_EQ(form.StartPoint, (platform::Point{50, 60}));
+  EXPECT_EQ(form.SE.Text(), "10");
+  EXPECT_TRUE(form.CB2.Checked());
+
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(form.List2.Items(), (std::vector<std::string>{"C:\\Tools\\app.exe", "*Notes", ""}));
+  EXPECT_EQ(form.MSL.Items(),
+            (std::vector<std::string>{"Notes,,run notes", "Mail,,send", "Plain line"}));
+  const model::GestureTable& table = form.Table();
+  EXPECT_EQ(table.GestureCount, 3);
+  EXPECT_EQ(table.GestureLengths[0], 2);
+  EXPECT_EQ(table.GestureDirections[0][1], 90);
+  EXPECT_EQ(table.GestureCommands[1], "*Notes,,run notes");
+  EXPECT_EQ(table.GestureLengths[2], 2);
+
+  EXPECT_EQ(ReadStore(), stored);
+  EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
+}
+
+TEST_F(StartupLoadTest, ABadStepIsReportedOnceInTheErrorBoxAndTheLoadGoesOn) {
+  WriteStore("[Main]\r\nNum=2\r\n1=0 x 90\r\n2=180\r\n");
+  Start();
+
+  const auto boxes = desktop.CallsNamed("MessageBox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].args[1].Text(), "'x' is not a valid integer value");
+  EXPECT_EQ(boxes[0].args[2].Text(), "Ostrel");
+  EXPECT_EQ(boxes[0].args[3].Number(), 0x10);
+  EXPECT_EQ(form.Table().GestureLengths[0], 2);
+  EXPECT_EQ(form.Table().GestureDirections[0][1], 90);
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1"}));
+}
+
+}  // namespace
+}  // namespace ostrel::shell
