@@ -8,7 +8,7 @@
 #include "model/gesture_store.h"
 #include "model/gesture_table.h"
 #include "platform/platform.h"
-#include "shell/program_flags.h"
+#include "model/program_flags.h"
 #include "toolkit/toolkit.h"
 
 namespace ostrel::shell {
@@ -67,7 +67,9 @@ class TForm1 : public toolkit::Form {
   toolkit::OpenDialog OD;
   toolkit::Timer Timer2{this};
 
-  ProgramFlags flags;
+  model::ProgramFlags flags;
+  // The foreground window remembered by the last foreground shuffle.
+  platform::WindowHandle SavedForeground = 0;
   // 0 English, 1 Russian.
   std::int32_t LanguageIndex = 0;
   // The program's folder with a trailing backslash; the current directory from start-up on.

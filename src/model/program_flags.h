@@ -3,7 +3,7 @@
 // to each other. They are plain values on the main window's thread: a handler sets one, the loop
 // sees it at its next test.
 
-namespace ostrel::shell {
+namespace ostrel::model {
 
 struct ProgramFlags {
   bool Idle = true;              // neither a recognizer run nor a recording is in progress
@@ -14,4 +14,4 @@ struct ProgramFlags {
   bool Suspended = false;        // the trigger is off for the moment (Shift, full screen)
 };
 
-}  // namespace ostrel::shell
+}  // namespace ostrel::model
