@@ -84,13 +84,15 @@ ReadOutcome ReadWholeFile(const fs::path& path, std::string& bytes, std::optiona
   const int file = OpenForReading(path);
   if (file < 0) return (errno == ENOENT || errno == ENOTDIR) ? ReadOutcome::Missing : ReadOutcome::Unreadable;
   stamp = StampOfFile(file);
-  if (stamp) bytes.reserve(stamp->size);
+  // Read straight into the text, sized for the whole file where its size is known.
   ReadOutcome outcome = ReadOutcome::Read;
-  char buffer[65536];
+  std::size_t filled = 0;
+  bytes.resize(stamp ? static_cast<std::size_t>(stamp->size) + 1 : 65536);
   for (;;) {
-    const long got = ReadSome(file, buffer, sizeof buffer);
+    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    const long got = ReadSome(file, bytes.data() + filled, bytes.size() - filled);
     if (got > 0) {
-      bytes.append(buffer, static_cast<std::size_t>(got));
+      filled += static_cast<std::size_t>(got);
     } else if (got == 0) {
       break;
     } else if (errno != EINTR) {
@@ -98,6 +100,7 @@ ReadOutcome ReadWholeFile(const fs::path& path, std::string& bytes, std::optiona
       break;
     }
   }
+  bytes.resize(filled);
   CloseFile(file);
   if (outcome != ReadOutcome::Read) {
     bytes.clear();

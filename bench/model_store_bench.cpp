@@ -1,0 +1,122 @@
+// The store's heaviest work: the start-up load of a full Gesture.ini (101 gestures of 101 steps,
+// their commands, 200 catalogue lines) and the delete of gesture 0 of 101, which moves every later
+// key down (about 200 reads and 200 writes, each write replacing the file). The files live in the
+// system's temporary folder (TMPDIR), on its real file system.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "model/gesture_load.h"
+#include "model/gesture_table.h"
+#include "model/memory_list_rows.h"
+#include "model/store_keys.h"
+#include "model/stored_settings.h"
+
+namespace {
+
+using namespace ostrel::model;
+
+std::string FullStore() {
+  std::string file = "[Main]\r\nLanguage=English\r\nMB=1\r\nUM=1\r\nx2=10\r\ny2=10\r\nScale=15\r\nAR=no\r\n";
+  file += "Num=101\r\n";
+  for (std::int32_t row = 0; row < MaxGestures; ++row) {
+    file += AngleKey(row) + "=";
+    for (std::int32_t step = 0; step < MaxSteps; ++step) file += std::to_string((row + step) % 12 * 30) + " ";
+    file += "\r\n";
+    file += CommandKey(row) + "=" +
+            (row % 2 ? "*Script " + std::to_string(row) + ",,Run(\"tool\")"
+                     : "C:\\Program Files\\Tools\\tool" + std::to_string(row) + ".exe") +
+            "\r\n";
+  }
+  file += "[Messages]\r\nNumOfMessages=200\r\n";
+  for (int line = 1; line <= 200; ++line) {
+    file += CatalogueKey(line) + "=Script " + std::to_string(line) + ",,Run(\"tool " + std::to_string(line) + "\")\r\n";
+  }
+  return file;
+}
+
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ostrel-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+  void Write(const std::string& bytes) const {
+    std::ofstream out(path_ / "Gesture.ini", std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void Load(const Folder& folder) {
+  GestureStore settingsStore(".\\gesture.ini", folder.Path());
+  benchmark::DoNotOptimize(ReadSettings(settingsStore));
+  GestureStore store(".\\gesture.ini", folder.Path());
+  GestureTable table;
+  MemoryListRows list1, list2, catalogue;
+  LoadGestures(store, table, list1, list2, catalogue, nullptr);
+  if (table.GestureCount != MaxGestures || catalogue.Count() != 200) throw std::logic_error("incomplete load");
+  benchmark::DoNotOptimize(table);
+}
+
+// The start-up case: a file last written a while ago.
+void BM_LoadFullStore(benchmark::State& state) {
+  Folder folder;
+  folder.Write(FullStore());
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // let the file's times settle
+  for (auto _ : state) Load(folder);
+}
+BENCHMARK(BM_LoadFullStore)->Unit(benchmark::kMillisecond);
+
+// A file written just before the load: every read compares the file's bytes.
+void BM_LoadFullStoreJustWritten(benchmark::State& state) {
+  Folder folder;
+  const std::string file = FullStore();
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.Write(file);
+    state.ResumeTiming();
+    Load(folder);
+  }
+}
+BENCHMARK(BM_LoadFullStoreJustWritten)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
+  Folder folder;
+  const std::string file = FullStore();
+  GestureTable loaded;
+  MemoryListRows loadedList1, loadedList2, catalogue;
+  folder.Write(file);
+  {
+    GestureStore store(".\\gesture.ini", folder.Path());
+    LoadGestures(store, loaded, loadedList1, loadedList2, catalogue, nullptr);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.Write(file);
+    GestureTable table = loaded;
+    MemoryListRows list1 = loadedList1, list2 = loadedList2;
+    list1.SetItemIndex(0);
+    state.ResumeTiming();
+    GestureStore store(".\\Gesture.ini", folder.Path());
+    DeleteGesture(table, list1, list2, store);
+    if (table.GestureCount != MaxGestures - 1) throw std::logic_error("delete did not happen");
+  }
+}
+BENCHMARK(BM_DeleteFirstOfHundredAndOneGestures)->Unit(benchmark::kMillisecond);
+
+}  // namespace
