@@ -26,7 +26,10 @@ void ParseAngleText(std::string_view text, GestureTable& table, std::int32_t row
     if (const auto direction = ParseDecimalInteger(token)) {
       cells[static_cast<std::size_t>(length++)] = *direction;
     } else if (report) {
-      report("'" + std::string(token) + "' is not a valid integer value");
+      std::string message(1, '\'');
+      message += token;
+      message += "' is not a valid integer value";
+      report(message);
     }
   }
   table.GestureLengths[static_cast<std::size_t>(row)] = length;

@@ -1,6 +1,8 @@
 #include "model/gesture_table.h"
 
 #include "model/angle_text.h"
+#include "model/gesture_store.h"
+#include "model/list_rows.h"
 #include "model/store_keys.h"
 
 namespace ostrel::model {

@@ -9,14 +9,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "model/direction.h"
-#include "model/gesture_store.h"
-#include "model/list_rows.h"
 
 namespace ostrel::model {
+
+class GestureStore;
+class ListRows;
 
 inline constexpr std::int32_t MaxGestures = 101;
 inline constexpr std::int32_t MaxSteps = 101;

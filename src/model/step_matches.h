@@ -11,4 +11,8 @@ namespace ostrel::model {
 // no such slot, and there this counts as no match.
 bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Point anchor, Point sample);
 
+// The same test against a direction already measured: the recognizer measures one move once and
+// tests it against up to three steps of every gesture.
+bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Direction measured);
+
 }  // namespace ostrel::model

@@ -4,7 +4,11 @@ namespace ostrel::model {
 
 std::string AngleKey(std::int32_t row) { return std::to_string(std::int64_t{row} + 1); }
 
-std::string CommandKey(std::int32_t row) { return "a" + std::to_string(row); }
+std::string CommandKey(std::int32_t row) {
+  std::string key = std::to_string(row);
+  key.insert(key.begin(), 'a');
+  return key;
+}
 
 std::string CatalogueKey(std::int32_t line) { return std::to_string(line); }
 

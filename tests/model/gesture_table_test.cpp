@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/gesture_store.h"
 #include "model/memory_list_rows.h"
 #include "model/step_matches.h"
 #include "model/store_keys.h"
