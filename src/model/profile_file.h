@@ -1,11 +1,11 @@
 #pragma once
 // One profile file on disk. Reads see the file as it is now: the parsed lines are kept only while
-// the file stays unchanged, so repeated reads through one object parse it once. Whether it is
-// unchanged is told by its stamp (identity, size, change times) where the system offers one and
-// the stamp's times had settled when it was taken (a later change within the same clock tick then
-// still moves them); otherwise the file's bytes are read and compared. Each change
-// replaces the whole file atomically: a sibling temporary file is written, flushed to the disk and
-// renamed over the old one, so a crash at any moment leaves the old file or the new one.
+// the file stays unchanged, so repeated reads through one object parse it once. The file's stamp
+// (identity, size, change times) tells that it is unchanged where the system offers one and the
+// file's times were over a second old when it was taken, since a change within the same clock
+// tick could leave fresher times as they were; otherwise the file's bytes are read and compared.
+// Each change replaces the whole file atomically: a sibling temporary file is written, flushed to
+// the disk and renamed over the old one, so a crash at any moment leaves the old file or the new one.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -24,11 +24,10 @@ class ProfileFile {
 
   // The file's lines as they are now; a missing or unreadable file has none.
   const ProfileDocument& Document();
-  // Whether the last look found the file missing or readable, so that a rewrite keeps all it held.
-  bool Rewritable() const { return rewritable_; }
 
   // Lets `change` edit the document and, when it reports a change, replaces the file with it.
-  // Throws std::system_error when the file system refuses; the file then stays as it was.
+  // Throws std::system_error when the file system refuses, or when the file exists but could not
+  // be read (a rewrite would lose what it holds); the file then stays as it was.
   template <typename Change>
   void Update(Change&& change) {
     Document();
@@ -52,7 +51,7 @@ class ProfileFile {
   ProfileDocument document_;
   std::string bytes_;  // the file's bytes that document_ was parsed from or written as
   std::optional<Stamp> stamp_;  // of the file holding bytes_, kept only when it had settled
-  bool rewritable_ = true;
+  bool rewritable_ = true;  // the last look found the file readable or missing
 };
 
 }  // namespace ostrel::model
