@@ -51,8 +51,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   // If the test process dies (a crash, a ctest timeout), its children end too instead of
   // holding a display or a prefix.
   prctl(PR_SET_PDEATHSIG, SIGTERM);
-  const int nullIn = open("/dev/null", O_RDONLY);
-  const int nullOut = open("/dev/null", O_WRONLY);
+  const int nullIn = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  const int nullOut = open("/dev/null", O_WRONLY | O_CLOEXEC);
   dup2(nullIn, 0);
   dup2(outFd >= 0 ? outFd : nullOut, 1);
   dup2(errFd >= 0 ? errFd : nullOut, 2);
