@@ -12,6 +12,7 @@ struct ProgramFlags {
   bool ReplayRunning = false;    // the cursor is replaying the selected gesture
   bool StartPointDrag = false;   // the preview's start point follows the cursor
   bool Suspended = false;        // the trigger is off for the moment (Shift, full screen)
+  bool ActivatedOnce = false;    // the main window has been activated; resizes reach the preview's bitmap
 };
 
 }  // namespace ostrel::model

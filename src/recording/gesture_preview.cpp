@@ -1,0 +1,205 @@
+#include "recording/gesture_preview.h"
+
+#include <algorithm>
+
+#include "model/gesture_store.h"
+#include "model/store_keys.h"
+#include "recording/preview_geometry.h"
+#include "toolkit/color.h"
+#include "toolkit/integer_text.h"
+
+namespace ostrel::recording {
+
+namespace {
+
+// A replay puts the cursor on every 25 ms.
+constexpr std::uint32_t ReplayInterval = 25;
+// The start-point drag follows the cursor every millisecond.
+constexpr std::uint32_t DragInterval = 1;
+
+}  // namespace
+
+GesturePreview::GesturePreview(const model::GestureTable& table, model::ProgramFlags& flags,
+                               platform::Point& startPoint, StoreOpener openStore,
+                               PreviewControls controls, platform::Platform& platform,
+                               std::function<void()> processMessages)
+    : table_(table),
+      flags_(flags),
+      startPoint_(startPoint),
+      openStore_(std::move(openStore)),
+      controls_(controls),
+      platform_(platform),
+      processMessages_(std::move(processMessages)) {}
+
+std::optional<std::int32_t> GesturePreview::Scale() const {
+  const std::string& text = controls_.SE.Text();
+  if (scaleErrorsQuiet_) return toolkit::TryStrToInt(text);
+  return toolkit::StrToInt(text);
+}
+
+void GesturePreview::TakeImageBounds() {
+  ImageBounds = {0, 0, controls_.Image1.Width(), controls_.Image1.Height()};
+}
+
+void GesturePreview::ClearImage() {
+  toolkit::Canvas& canvas = Canvas();
+  canvas.SetBrushColor(toolkit::kWhite);
+  canvas.FillRect(ImageBounds);
+}
+
+void GesturePreview::BeginPath() {
+  ClearImage();
+  Canvas().SetPenColor(toolkit::kBlack);
+  PenPosition = startPoint_;
+  DrawStartMarker();
+}
+
+void GesturePreview::DrawStartMarker() {
+  toolkit::Canvas& canvas = Canvas();
+  const platform::Rect box = MarkerBox(startPoint_);
+  canvas.SetBrushColor(toolkit::kBlue);
+  canvas.Ellipse(box.left, box.top, box.right, box.bottom);
+  canvas.SetBrushColor(toolkit::kWhite);
+  canvas.MoveTo(PenPosition.x, PenPosition.y);
+}
+
+platform::Point GesturePreview::DrawStep(platform::Point from, model::Direction direction,
+                                         std::int32_t scale, StepKind kind) {
+  toolkit::Canvas& canvas = Canvas();
+  const platform::Point end = StepEnd(from, direction, scale);
+  canvas.LineTo(end.x, end.y);
+  canvas.SetPenColor(toolkit::kRed);
+  const auto strokes = ArrowheadEnds(end, direction);
+  canvas.LineTo(strokes[0].x, strokes[0].y);
+  canvas.MoveTo(end.x, end.y);
+  canvas.LineTo(strokes[1].x, strokes[1].y);
+  const platform::Point pathEnd = kind == StepKind::Path ? end : from;
+  canvas.MoveTo(pathEnd.x, pathEnd.y);
+  canvas.SetPenColor(toolkit::kBlack);
+  return end;
+}
+
+void GesturePreview::DrawGesture() {
+  const std::int32_t row = controls_.List1.ItemIndex();
+  if (row < 0 || row >= model::MaxGestures) return;
+  const auto r = static_cast<std::size_t>(row);
+  const std::int32_t length = std::clamp(table_.GestureLengths[r], 0, model::MaxSteps);
+  // Nothing is drawn with a scale that is no number; the scale cannot change while this runs,
+  // so it is read once for all the steps.
+  std::int32_t scale = 0;
+  if (length > 0) {
+    const std::optional<std::int32_t> read = Scale();
+    if (!read) return;
+    scale = *read;
+  }
+  toolkit::Canvas& canvas = Canvas();
+  canvas.SetPenColor(toolkit::kBlack);
+  ClearImage();
+  PenPosition = startPoint_;
+  DrawStartMarker();
+  for (std::int32_t step = 0; step < length; ++step) {
+    PenPosition = DrawStep(PenPosition, table_.GestureDirections[r][static_cast<std::size_t>(step)], scale,
+                           StepKind::Path);
+  }
+}
+
+platform::Point GesturePreview::CursorToImage(platform::Point cursor) const {
+  const toolkit::Form& form = controls_.Form1;
+  return recording::CursorToImage(cursor, form.BoundsRect(), form.ClientWidth(), form.ClientHeight());
+}
+
+void GesturePreview::List1Click() { DrawGesture(); }
+
+void GesturePreview::SEChange() {
+  toolkit::SpinEdit& scale = controls_.SE;
+  // Setting the text from code runs this handler again, nested; it finds the text in its final
+  // form and only draws.
+  if (scale.Text().empty()) scale.SetText("0");
+  const std::optional<std::int32_t> value = Scale();
+  if (!value) return;
+  scale.SetText(toolkit::IntToStr(*value));
+  DrawGesture();
+}
+
+void GesturePreview::FormResize() {
+  if (flags_.ActivatedOnce) {
+    toolkit::Image& image = controls_.Image1;
+    TakeImageBounds();
+    image.Picture().SetWidth(image.Width());
+    image.Picture().SetHeight(image.Height());
+  }
+  DrawGesture();
+}
+
+void GesturePreview::Image1MouseUp(toolkit::MouseButton button, std::int32_t, std::int32_t) {
+  switch (button) {
+    case toolkit::MouseButton::Left:
+      flags_.CommitRequest = true;
+      break;
+    case toolkit::MouseButton::Right:
+      flags_.StartPointDrag = !flags_.StartPointDrag;
+      if (flags_.StartPointDrag) {
+        RunStartPointDrag();
+      } else {
+        SaveStartPoint();
+      }
+      break;
+    case toolkit::MouseButton::Middle:
+      break;
+  }
+}
+
+// The next right-button release on the image runs Image1MouseUp inside this loop's message
+// processing; it clears the flag and saves the point, and the loop then ends.
+void GesturePreview::RunStartPointDrag() {
+  while (flags_.StartPointDrag) {
+    startPoint_ = CursorToImage(platform_.cursor.GetCursorPos());
+    processMessages_();
+    platform_.clock.Sleep(DragInterval);
+    DrawGesture();
+  }
+}
+
+void GesturePreview::SaveStartPoint() {
+  model::GestureStore store = openStore_(".\\gesture.ini");
+  store.WriteInteger(model::MainSection, model::StartPointXKey, startPoint_.x);
+  store.WriteInteger(model::MainSection, model::StartPointYKey, startPoint_.y);
+}
+
+void GesturePreview::Image1DblClick() {
+  platform::CursorAndScreen& cursor = platform_.cursor;
+  const platform::Point origin = cursor.GetCursorPos();
+  ReplayPosition = origin;
+  flags_.ReplayRunning = true;
+  controls_.List1.SetEnabled(false);
+
+  const std::int32_t row = controls_.List1.ItemIndex();
+  if (row >= 0 && row < model::MaxGestures) {
+    const auto r = static_cast<std::size_t>(row);
+    // The table may change while messages run; the length is read before every step.
+    for (std::int32_t step = 0; step < std::min(table_.GestureLengths[r], model::MaxSteps); ++step) {
+      const model::Direction direction = table_.GestureDirections[r][static_cast<std::size_t>(step)];
+      for (std::int32_t subMove = 0; subMove < ReplaySubMoves; ++subMove) {
+        if (!flags_.ReplayRunning) {
+          controls_.List1.SetEnabled(true);
+          cursor.SetCursorPos(origin);
+          return;
+        }
+        cursor.SetCursorPos(ReplayPosition);
+        // A scale that is no number moves the cursor nowhere rather than leave the replay
+        // half-done with the list disabled.
+        const std::int32_t scale = toolkit::TryStrToInt(controls_.SE.Text()).value_or(0);
+        const platform::Point move = ReplayMove(direction, scale);
+        ReplayPosition = {static_cast<std::int32_t>(std::int64_t{ReplayPosition.x} + move.x),
+                          static_cast<std::int32_t>(std::int64_t{ReplayPosition.y} + move.y)};
+        platform_.clock.Sleep(ReplayInterval);
+        processMessages_();
+      }
+    }
+  }
+  controls_.List1.SetEnabled(true);
+  cursor.SetCursorPos(origin);
+  flags_.ReplayRunning = false;
+}
+
+}  // namespace ostrel::recording
