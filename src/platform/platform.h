@@ -7,6 +7,7 @@
 // std::string is 8-bit user data in the system code page, handed on byte for byte.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -133,6 +134,9 @@ class Kernel {
   virtual std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) = 0;
   virtual std::uint32_t MajorVersion() = 0;                      // GetVersionExA
   virtual std::string ModuleFileName() = 0;                      // the program's full file name
+  // The same file as a path, whatever characters its folder names hold (the store is reached
+  // through it; the 8-bit name above cannot spell every folder).
+  virtual std::filesystem::path ModulePath() = 0;
   virtual bool SetCurrentDirectory(const std::string& path) = 0;
   // Ends the process at once. The simulated desktop records the call and throws ProcessExit.
   virtual void ExitProcess(std::uint32_t exitCode) = 0;

@@ -48,7 +48,16 @@ constexpr DesignBounds kDesign[] = {
 }  // namespace
 
 TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
-    : OD(platform.shell, this), platform_(platform) {
+    : OD(platform.shell, this),
+      platform_(platform),
+      tray(platform.shell),
+      launcher(platform, *this, LanguageIndex, SavedForeground, [this] { ProcessMessages(); }),
+      recognizer(platform, *table_, flags, *this, Button1, List1, List2, launcher, LanguageIndex,
+                 SavedForeground,
+                 {.pump = [this] { ProcessMessages(); },
+                  .changeTrayIcon = [this](platform::IconHandle icon) { tray.ChangeIcon(icon); },
+                  // The preview draws the fired gesture once it joins the window.
+                  .drawGesture = [] {}}) {
   SetIcon(icon);
   SetCaption("Ostrel v" + std::string(Version) + std::string(CaptionCredit));
   SetFont(toolkit::FontSpec{});
@@ -62,6 +71,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
 
   OnCreate = [this] { FormCreate(); };
   Lang.OnChange = [this] { LangChange(); };
+  Button1.OnClick = [this] { recognizer.Button1Click(); };
 }
 
 void TForm1::FormCreate() {
@@ -72,10 +82,22 @@ void TForm1::FormCreate() {
     directory.pop_back();
   platform_.kernel.SetCurrentDirectory(directory);
   ProgramDirectory = directory;
+  ProgramFolder = platform_.kernel.ModulePath().parent_path();
 
   flags.CommitRequest = false;
   LoadSettings(*this);
+  // The tray data for the main window; a stop pass of Button1Click during the settings load sent
+  // the empty data, which changes no icon.
+  tray.Fill(Handle(), Icon());
   LoadGestures(*this);
+}
+
+void TForm1::ProcessMessages() {
+  if (toolkit::Application* application = GetApplication()) {
+    application->ProcessMessages();
+  } else {
+    platform_.pump.ProcessMessages();
+  }
 }
 
 void TForm1::LangChange() {
@@ -84,7 +106,7 @@ void TForm1::LangChange() {
 }
 
 model::GestureStore TForm1::OpenStore(const std::string& fileName) const {
-  return model::GestureStore(fileName, std::filesystem::path(ProgramDirectory));
+  return model::GestureStore(fileName, ProgramFolder);
 }
 
 void TForm1::LayOutDesign() {

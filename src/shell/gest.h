@@ -9,6 +9,9 @@
 #include "model/gesture_table.h"
 #include "platform/platform.h"
 #include "model/program_flags.h"
+#include "recognition/command_launcher.h"
+#include "recognition/recognizer.h"
+#include "shell/tray_icon.h"
 #include "toolkit/toolkit.h"
 
 namespace ostrel::shell {
@@ -29,6 +32,9 @@ class TForm1 : public toolkit::Form {
   model::GestureStore OpenStore(const std::string& fileName = ".\\Gesture.ini") const;
 
   model::GestureTable& Table() { return *table_; }
+
+  // The toolkit's pump, which every modal loop of the program runs at each poll.
+  void ProcessMessages();
 
   // The controls of the window, in their design order.
   toolkit::Image Image1{*this};
@@ -74,6 +80,8 @@ class TForm1 : public toolkit::Form {
   std::int32_t LanguageIndex = 0;
   // The program's folder with a trailing backslash; the current directory from start-up on.
   std::string ProgramDirectory;
+  // The same folder as a path, through which the store reaches Gesture.ini.
+  std::filesystem::path ProgramFolder;
   // Where the preview drawing begins, in image pixels.
   platform::Point StartPoint;
 
@@ -83,6 +91,12 @@ class TForm1 : public toolkit::Form {
 
   platform::Platform& platform_;
   std::unique_ptr<model::GestureTable> table_ = std::make_unique<model::GestureTable>();
+
+ public:
+  // The subsystems, declared after the table and the controls they hold on to.
+  TrayIcon tray;
+  recognition::CommandLauncher launcher;
+  recognition::Recognizer recognizer;
 };
 
 }  // namespace ostrel::shell

@@ -179,6 +179,7 @@ class SimDesktop final : public CursorAndScreen,
   std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) override;
   std::uint32_t MajorVersion() override { return facts.majorVersion; }
   std::string ModuleFileName() override { return facts.moduleFileName; }
+  std::filesystem::path ModulePath() override { return facts.moduleFileName; }
   bool SetCurrentDirectory(const std::string& path) override;
   [[noreturn]] void ExitProcess(std::uint32_t exitCode) override;  // records, throws ProcessExit
 

@@ -46,6 +46,16 @@ std::string Win32Kernel::ModuleFileName() {
   return {};
 }
 
+std::filesystem::path Win32Kernel::ModulePath() {
+  for (std::size_t size = MAX_PATH; size <= 32768; size *= 2) {
+    std::vector<wchar_t> buffer(size);
+    const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(size));
+    if (length == 0) return {};
+    if (length < size) return std::filesystem::path(std::wstring(buffer.data(), length));
+  }
+  return {};
+}
+
 bool Win32Kernel::SetCurrentDirectory(const std::string& path) {
   return ::SetCurrentDirectoryA(path.c_str()) != FALSE;
 }

@@ -15,6 +15,7 @@ class Win32Kernel final : public Kernel {
   std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) override;
   std::uint32_t MajorVersion() override;  // GetVersionExA with the 148-byte OSVERSIONINFOA; 0 on failure
   std::string ModuleFileName() override;  // GetModuleFileNameA of the program
+  std::filesystem::path ModulePath() override;  // GetModuleFileNameW of the program
   bool SetCurrentDirectory(const std::string& path) override;
   [[noreturn]] void ExitProcess(std::uint32_t exitCode) override;
 };
