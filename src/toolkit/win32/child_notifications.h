@@ -3,9 +3,9 @@
 // WM_DRAWITEM, WM_CTLCOLOR..., WM_VSCROLL). Every window that can be a parent here — a form, a
 // group box, the command list that holds the inline editor — hands such a message to the peer of
 // the child it came from, so no parent keeps a switch over its controls.
-#include <windows.h>
-
 #include <optional>
+
+#include "toolkit/win32/windows_api.h"
 
 namespace ostrel::toolkit::win32 {
 

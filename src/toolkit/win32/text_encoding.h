@@ -3,10 +3,10 @@
 // menu items, titles) are UTF-8 and go through the wide API, so Russian reads right whatever the
 // system code page; user data (list, combo and edit texts) are 8-bit bytes in the system code
 // page and go through the ANSI calls byte for byte.
-#include <windows.h>
-
 #include <string>
 #include <string_view>
+
+#include "toolkit/win32/windows_api.h"
 
 namespace ostrel::toolkit::win32 {
 

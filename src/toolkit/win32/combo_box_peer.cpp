@@ -1,0 +1,102 @@
+#include "toolkit/win32/combo_box_peer.h"
+
+#include "toolkit/win32/text_encoding.h"
+
+namespace ostrel::toolkit::win32 {
+
+namespace {
+
+// Rows shown when the list drops down; the window's height includes them.
+constexpr int kDropDownRows = 8;
+
+}  // namespace
+
+ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, HINSTANCE instance)
+    : ControlWindow(comboBox, instance), comboBox_(comboBox) {
+  const DWORD style = comboBox_.Style() == ComboStyle::DropDown ? CBS_DROPDOWN : CBS_DROPDOWNLIST;
+  Create(L"COMBOBOX", style | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0, L"");
+  if (!Window()) return;
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (comboBox_.Style() == ComboStyle::DropDown && GetComboBoxInfo(Window(), &info))
+    AdoptWindow(info.hwndItem, Extra::Inner);
+  ApplyingScope applying(*this);
+  FillItems();
+  PlaceWindows();
+}
+
+void ComboBoxPeer::ApplyProperty(Property property, std::int32_t index) {
+  HWND window = Window();
+  switch (property) {
+    case Property::ItemInserted:
+      if (index >= 0 && index < comboBox_.Count())
+        SendMessageA(
+            window, CB_INSERTSTRING, static_cast<WPARAM>(index),
+            reinterpret_cast<LPARAM>(comboBox_.Items()[static_cast<std::size_t>(index)].c_str()));
+      ApplyText();
+      break;
+    case Property::ItemDeleted:
+      SendMessageW(window, CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+      ApplyText();
+      break;
+    case Property::ItemsCleared:
+      SendMessageW(window, CB_RESETCONTENT, 0, 0);
+      ApplyText();
+      break;
+    case Property::ItemIndex:
+      ApplySelection();
+      ApplyText();
+      break;
+    case Property::Text:
+      if (comboBox_.Style() == ComboStyle::DropDownList)
+        ApplySelection();
+      else
+        ApplyText();
+      break;
+    default:
+      break;
+  }
+}
+
+void ComboBoxPeer::FillItems() {
+  HWND window = Window();
+  SendMessageW(window, CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : comboBox_.Items())
+    SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  ApplySelection();
+  ApplyText();
+}
+
+void ComboBoxPeer::ApplySelection() {
+  SendMessageW(Window(), CB_SETCURSEL, static_cast<WPARAM>(comboBox_.ItemIndex()), 0);
+}
+
+void ComboBoxPeer::ApplyText() {
+  if (comboBox_.Style() != ComboStyle::DropDown) return;
+  if (AnsiWindowText(Window()) != comboBox_.Text())
+    SetWindowTextA(Window(), comboBox_.Text().c_str());
+}
+
+void ComboBoxPeer::PlaceWindows() {
+  // The control's height is the closed box's; the window also holds the dropped-down list.
+  const Rect bounds = Subject().BoundsRect();
+  const auto rowHeight = static_cast<int>(SendMessageW(Window(), CB_GETITEMHEIGHT, 0, 0));
+  const int listHeight = (rowHeight > 0 ? rowHeight : 13) * kDropDownRows + 2;
+  SetWindowPos(Window(), nullptr, bounds.left, bounds.top, bounds.Width(),
+               bounds.Height() + listHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::optional<LRESULT> ComboBoxPeer::OnCommand(HWND, WORD code) {
+  switch (code) {
+    case CBN_SELCHANGE:
+      comboBox_.UserPicked(static_cast<std::int32_t>(SendMessageW(Window(), CB_GETCURSEL, 0, 0)));
+      return 0;
+    case CBN_EDITCHANGE:
+      comboBox_.UserTextChanged(AnsiWindowText(Window()));
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace ostrel::toolkit::win32

@@ -1,0 +1,363 @@
+#include "demo_form.h"
+
+#include <string>
+
+#include "shell/control_ids.h"
+
+namespace ostrel::toolkit::win32::demo {
+
+namespace {
+
+std::string ButtonName(MouseButton button) {
+  switch (button) {
+    case MouseButton::Left:
+      return "left";
+    case MouseButton::Right:
+      return "right";
+    default:
+      return "middle";
+  }
+}
+
+std::string PointText(std::int32_t x, std::int32_t y) {
+  return std::to_string(x) + "," + std::to_string(y);
+}
+
+struct Texts {
+  const char* start;
+  const char* record;
+  const char* remove;
+  const char* scale;
+  const char* advanced;
+  const char* useMouse;
+  const char* left;
+  const char* right;
+  const char* middle;
+  const char* about;
+  const char* autoload;
+  const char* listHint;
+  const char* menu[5];
+};
+
+constexpr Texts kTexts[] = {
+    {"Start",
+     "Record",
+     "Delete",
+     "Symbol Scale:",
+     "Advanced Record",
+     "Use mouse button",
+     "Left",
+     "Right",
+     "Middle",
+     "About",
+     "Autoload",
+     "File and commands list",
+     {"File", "Command", "Custom", "Mail", "Link"}},
+    {"Старт",
+     "Запись",
+     "Удалить",
+     "Масштаб символа:",
+     "Точная запись",
+     "Использовать кнопки мыши",
+     "Левая",
+     "Правая",
+     "Средняя",
+     "О программе",
+     "Автозагрузка",
+     "Список команд и файлов",
+     {"Файл", "Команда", "Своё", "Письмо", "Ссылка"}},
+};
+
+}  // namespace
+
+DemoForm::DemoForm(Application& application, platform::ShellServices& shell,
+                   platform::WindowSystem& windows, EventLog& log)
+    : application_(application), shell_(shell), windows_(windows), log_(log) {
+  Build();
+  Wire();
+}
+
+void DemoForm::Build() {
+  SetCaption("Ostrel peers demo — проверка");
+  SetBounds(0, 0, 596, 404);
+  SetMinSize(596, 404);
+  SetCenteredOnScreen(true);
+  SetKeyPreview(true);
+
+  struct Place {
+    Control& control;
+    const char* name;
+    int left, top, width, height, tabOrder;
+  };
+  const Place places[] = {
+      {image1_, "Image1", 0, 0, 209, 281, -1},
+      {label1_, "Label1", 120, 320, 96, 13, -1},
+      {button1_, "Button1", 8, 288, 89, 25, 0},
+      {button2_, "Button2", 112, 288, 99, 25, 1},
+      {list1_, "List1", 208, 0, 49, 281, 2},
+      {button3_, "Button3", 232, 288, 75, 25, 3},
+      {list2_, "List2", 256, 0, 329, 281, 4},
+      {cb2_, "CB2", 8, 320, 105, 17, 5},
+      {button4_, "Button4", -100, 120, 75, 25, 6},
+      {gb_, "GB", 320, 280, 185, 41, 7},
+      {useMouse_, "UseMouse", 3, 7, 166, 17, 0},
+      {useLeft_, "UseLeft", 3, 22, 57, 17, 1},
+      {useRight_, "UseRight", 122, 22, 57, 17, 2},
+      {useMiddle_, "UseMiddle", 56, 22, 63, 17, 3},
+      {msl_, "MSL", 8, 344, 417, 21, 8},
+      {button5_, "Button5", 432, 344, 75, 25, 9},
+      {button6_, "Button6", 512, 344, 75, 25, 10},
+      {lang_, "Lang", 504, 296, 81, 21, 11},
+      {se_, "SE", 232, 320, 73, 22, 12},
+      {button7_, "Button7", 440, 324, 145, 17, 13},
+      {checkBox1_, "CheckBox1", 312, 320, 97, 17, 14},
+  };
+  for (const Place& place : places) {
+    place.control.SetName(place.name);
+    place.control.SetControlId(shell::ControlId(place.name));
+    place.control.SetBounds(place.left, place.top, place.width, place.height);
+    if (place.tabOrder >= 0) place.control.SetTabOrder(place.tabOrder);
+  }
+  button4_.SetVisible(false);
+  useLeft_.SetEnabled(false);
+  useRight_.SetEnabled(false);
+
+  for (int row = 0; row < 12; ++row) {
+    list1_.Add(std::to_string(row));
+    list2_.Add(row % 3 == 0 ? "C:\\Program Files\\caf\xe9\\app" + std::to_string(row) + ".exe"
+                            : "*Script " + std::to_string(row));
+  }
+  list1_.SetItemIndex(0);
+
+  msl_.SetStyle(ComboStyle::DropDown);
+  msl_.Add("Notepad,,Run(\"notepad\")");
+  msl_.Add("Calc,,Run(\"calc\")");
+  msl_.SetText("typed text");
+  lang_.SetStyle(ComboStyle::DropDownList);
+  lang_.Add("English");
+  lang_.Add("Russian");
+  lang_.SetItemIndex(0);
+
+  se_.SetMinValue(1);
+  se_.SetMaxValue(30);
+  se_.SetValue(1);
+
+  inlineEditor_.SetName(std::string(shell::kInlineEditor.name));
+  inlineEditor_.SetControlId(shell::kInlineEditor.id);
+  inlineEditor_.SetParentWindow(&list2_);
+  inlineEditor_.SetBounds(0, 0, 100, 21);
+  inlineEditor_.SetVisible(false);
+
+  n1_.SetDefault(true);
+  list2_.SetPopupMenu(&act_);
+  list2_.SetTag(-2);
+  timer2_.SetInterval(1000);
+  SetTexts(0);
+}
+
+void DemoForm::SetTexts(int language) {
+  const Texts& texts = kTexts[language];
+  button1_.SetCaption(texts.start);
+  button2_.SetCaption(texts.record);
+  button3_.SetCaption(texts.remove);
+  button4_.SetCaption("Hide");
+  button5_.SetCaption("Add");
+  button6_.SetCaption(texts.remove);
+  button7_.SetCaption(texts.about);
+  label1_.SetCaption(texts.scale);
+  cb2_.SetCaption(texts.advanced);
+  useMouse_.SetCaption(texts.useMouse);
+  useLeft_.SetCaption(texts.left);
+  useRight_.SetCaption(texts.right);
+  useMiddle_.SetCaption(texts.middle);
+  checkBox1_.SetCaption(texts.autoload);
+  list2_.SetHint(texts.listHint);
+  button1_.SetHint(language == 0 ? "Symbol recognizing" : "Вводится ли символ");
+  se_.SetHint(language == 0 ? "Symbol scale" : "Масштаб отображения символа");
+  useLeft_.SetHint(language == 0 ? "To enter symbol use left mouse button"
+                                 : "Для ввода использовать левую кнопку мыши");
+  MenuItem* items[] = {&n1_, &n2_, &n3_, &n4_, &n5_};
+  for (int index = 0; index < 5; ++index) items[index]->SetCaption(texts.menu[index]);
+}
+
+void DemoForm::Wire() {
+  OnCreate = [this] {
+    windows_.DragAcceptFiles(list2_.Handle(), true);
+    Log("create");
+  };
+  OnActivate = [this] { Log("activate"); };
+  OnResize = [this] {
+    Log("resize " + std::to_string(ClientWidth()) + "x" + std::to_string(ClientHeight()));
+    Layout();
+  };
+  OnKeyPress = [this](char& key) {
+    Log("form key " + std::to_string(static_cast<unsigned char>(key)));
+    if (key == '#') key = 0;  // swallowed: never reaches a control
+  };
+  OnCloseQuery = [this](bool& canClose) {
+    Log("close query");
+    canClose = true;
+  };
+  Messages().Set(kWmSysCommand, [this](std::uintptr_t wParam, std::intptr_t) {
+    Log("syscommand " + std::to_string(wParam & 0xFFF0));
+    Messages().RequestDefaultHandling();
+  });
+
+  for (Button* button : {&button1_, &button2_, &button3_, &button5_, &button6_})
+    button->OnClick = [this, button] { Log("click " + button->Name()); };
+  button1_.OnClick = [this] {
+    Log("click Button1");
+    button1_.SetCaption(button1_.Caption() == kTexts[language_].start ? "Waiting..."
+                                                                      : kTexts[language_].start);
+  };
+  button7_.OnClick = [this] {
+    Log("click Button7");
+    shell_.MessageBox(Handle(), language_ == 0 ? "About the demo" : "О программе", "About", 0);
+    Log("about closed");
+  };
+  for (CheckBox* box : {&cb2_, &useMouse_, &checkBox1_})
+    box->OnClick = [this, box] {
+      Log("check " + box->Name() + " " + (box->Checked() ? "1" : "0"));
+    };
+  for (RadioButton* radio : {&useLeft_, &useRight_, &useMiddle_})
+    radio->OnClick = [this, radio] { Log("radio " + radio->Name()); };
+
+  list1_.OnClick = [this] { Log("select List1 " + std::to_string(list1_.ItemIndex())); };
+  list1_.OnDblClick = [this] { Log("dblclick List1"); };
+  list1_.OnKeyUp = [this](std::uint16_t key) { Log("keyup List1 " + std::to_string(key)); };
+  list2_.OnClick = [this] { Log("select List2 " + std::to_string(list2_.ItemIndex())); };
+  list2_.OnDblClick = [this] { Log("dblclick List2"); };
+  list2_.OnMouseDown = [this](MouseButton button, std::int32_t x, std::int32_t y) {
+    Log("mousedown List2 " + ButtonName(button) + " " + PointText(x, y));
+    inlineEditor_.SetText("");
+    inlineEditor_.SetVisible(false);
+  };
+  list2_.OnMouseUp = [this](MouseButton button, std::int32_t x, std::int32_t y) {
+    Log("mouseup List2 " + ButtonName(button) + " " + PointText(x, y) + " row " +
+        std::to_string(list2_.ItemAtPos({x, y}, true)));
+    if (button != MouseButton::Left || list2_.ItemIndex() < 0) return;
+    if (list2_.ItemIndex() == list2_.Tag())
+      OpenEditor("");
+    else
+      list2_.SetTag(list2_.ItemIndex());
+  };
+  list2_.OnContextPopup = [this](Point position, bool&) {
+    inlineEditor_.SetText("");
+    inlineEditor_.SetVisible(false);
+    const std::int32_t row = list2_.ItemAtPos(position, true);
+    Log("contextpopup List2 " + PointText(position.x, position.y) + " row " + std::to_string(row));
+    if (row >= 0) list2_.SetItemIndex(row);
+  };
+  list2_.Messages().Set(kWmDropFiles, [this](std::uintptr_t wParam, std::intptr_t) {
+    const auto drop = static_cast<platform::DropHandle>(wParam);
+    const std::uint32_t count = shell_.DroppedFileCount(drop);
+    const Point point = shell_.DropPoint(drop);
+    const std::string file = count == 1 ? shell_.DroppedFile(drop, 0, 256) : std::string();
+    shell_.FinishDrop(drop);
+    const std::int32_t row = list2_.ItemAtPos(point, true);
+    Log("drop " + std::to_string(count) + " " + file + " row " + std::to_string(row));
+    if (count == 1 && row >= 0) list2_.SetItem(row, file);
+  });
+
+  const char* prefixes[] = {"", "", "", "mailto:", "http://"};
+  MenuItem* items[] = {&n1_, &n2_, &n3_, &n4_, &n5_};
+  for (int index = 0; index < 5; ++index)
+    items[index]->OnClick = [this, index, prefix = std::string(prefixes[index])] {
+      Log("menu N" + std::to_string(index + 1));
+      if (index >= 2) OpenEditor(prefix);
+    };
+
+  inlineEditor_.OnKeyPress = [this](char& key) {
+    Log("editor key " + std::to_string(static_cast<unsigned char>(key)));
+    if (key == 27) {
+      inlineEditor_.SetText("");
+      inlineEditor_.SetVisible(false);
+    } else if (key == 13) {
+      const std::int32_t row = list2_.ItemIndex();
+      if (!inlineEditor_.Text().empty() && row >= 0) list2_.SetItem(row, inlineEditor_.Text());
+      Log("editor enter " + inlineEditor_.Text());
+      inlineEditor_.SetText("");
+      inlineEditor_.SetVisible(false);
+    }
+  };
+  inlineEditor_.OnChange = [this] { Log("editor text " + inlineEditor_.Text()); };
+
+  msl_.OnChange = [this] {
+    Log("change MSL " + std::to_string(msl_.ItemIndex()) + " " + msl_.Text());
+  };
+  lang_.OnChange = [this] {
+    language_ = lang_.ItemIndex() == 1 ? 1 : 0;
+    Log("change Lang " + std::to_string(lang_.ItemIndex()));
+    SetTexts(language_);
+  };
+  se_.OnChange = [this] {
+    Log("change SE " + se_.Text() + " value " + std::to_string(se_.Value()));
+  };
+
+  image1_.OnMouseUp = [this](MouseButton button, std::int32_t x, std::int32_t y) {
+    Log("mouseup Image1 " + ButtonName(button) + " " + PointText(x, y));
+  };
+  image1_.OnDblClick = [this] { Log("dblclick Image1"); };
+
+  timer2_.OnTimer = [this] {
+    // A few ticks are enough to see that the timer runs.
+    if (++ticks_ <= 3) Log("tick " + std::to_string(ticks_));
+  };
+}
+
+void DemoForm::OpenEditor(const std::string& prefix) {
+  const std::int32_t row = list2_.ItemIndex();
+  if (row < 0) return;
+  const Rect rect = list2_.ItemRect(row);
+  inlineEditor_.SetText(prefix + list2_.Item(row));
+  inlineEditor_.SetSelStart(static_cast<std::int32_t>(prefix.size()));
+  inlineEditor_.SetSelLength(static_cast<std::int32_t>(inlineEditor_.Text().size()));
+  inlineEditor_.SetBounds(0, rect.top, rect.right - rect.left, inlineEditor_.Height());
+  inlineEditor_.SetVisible(true);
+  inlineEditor_.SetFocus();
+  Log("editor open row " + std::to_string(row) + " top " + std::to_string(rect.top));
+}
+
+void DemoForm::Layout() {
+  const std::int32_t w = ClientWidth();
+  const std::int32_t h = ClientHeight();
+  image1_.SetBounds(image1_.Left(), image1_.Top(), w - 377, h - 89);
+  button1_.SetTop(h - 82);
+  button2_.SetTop(h - 82);
+  list2_.SetBounds(w - 332, list2_.Top(), list2_.Width(), h - 89);
+  list1_.SetBounds(w - 378, list1_.Top(), list1_.Width(), h - 89);
+  button3_.SetBounds(w - 346, h - 82, button3_.Width(), button3_.Height());
+  button4_.SetBounds(w - 77, h - 82, button4_.Width(), button4_.Height());
+  gb_.SetBounds(w - 269, h - 87, gb_.Width(), gb_.Height());
+  cb2_.SetTop(h - 47);
+  se_.SetBounds(w - 346, h - 52, se_.Width(), se_.Height());
+  checkBox1_.SetBounds(w - 260, h - 45, checkBox1_.Width(), checkBox1_.Height());
+  label1_.SetTop(h - 45);
+  msl_.SetBounds(msl_.Left(), h - 24, w - 171, msl_.Height());
+  button5_.SetBounds(w - 156, h - 26, button5_.Width(), button5_.Height());
+  button6_.SetBounds(w - 76, h - 26, button6_.Width(), button6_.Height());
+  button7_.SetBounds(w - 148, h - 44, button7_.Width(), button7_.Height());
+  lang_.SetBounds(w - 81, h - 75, lang_.Width(), lang_.Height());
+  image1_.Picture().SetSize(image1_.Width(), image1_.Height());
+  DrawPicture();
+}
+
+void DemoForm::DrawPicture() {
+  Canvas& canvas = image1_.Canvas();
+  canvas.SetBrushColor(kWhite);
+  canvas.FillRect({0, 0, image1_.Picture().Width(), image1_.Picture().Height()});
+  canvas.SetPenColor(kBlue);
+  canvas.SetBrushColor(kBlue);
+  canvas.Ellipse(47, 57, 53, 63);
+  canvas.SetPenColor(kBlack);
+  canvas.MoveTo(50, 60);
+  canvas.LineTo(150, 60);
+  canvas.LineTo(150, 160);
+  canvas.SetPenColor(kRed);
+  canvas.MoveTo(150, 160);
+  canvas.LineTo(140, 150);
+  canvas.MoveTo(150, 160);
+  canvas.LineTo(160, 150);
+}
+
+}  // namespace ostrel::toolkit::win32::demo

@@ -1,0 +1,226 @@
+#include "toolkit/win32/form_window.h"
+
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "toolkit/win32/application_window.h"
+#include "toolkit/win32/child_notifications.h"
+#include "toolkit/win32/text_encoding.h"
+#include "toolkit/win32/window_classes.h"
+
+namespace ostrel::toolkit::win32 {
+
+namespace {
+
+BOOL CALLBACK SetFontOfChild(HWND child, LPARAM font) {
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  return TRUE;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, HINSTANCE instance) : form_(form) {
+  ApplyFont();
+  const Rect bounds = form_.BoundsRect();
+  CreateWindowExW(0, kFormClass, Utf8ToWide(form_.Caption()).c_str(),
+                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, bounds.left, bounds.top, bounds.Width(),
+                  bounds.Height(), TaskbarWindow(), nullptr, instance, this);
+  tooltips_ = std::make_unique<Tooltips>(window_, instance);
+  ApplyIcon();
+  reporting_ = true;
+}
+
+FormWindow::~FormWindow() {
+  if (ApplicationWindow* application = ApplicationPeerOf()) application->FormGone(form_);
+  // The controls' peers still reach the tooltips while their windows go down with this one.
+  if (window_) DestroyWindow(window_);
+  tooltips_.reset();
+  if (font_) DeleteObject(font_);
+}
+
+LRESULT CALLBACK FormWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  FormWindow* self = WindowOwner<FormWindow>(window, message, lParam);
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) self->window_ = window;
+  if (message == WM_NCDESTROY) {
+    self->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (auto routed = RouteToChild(message, wParam, lParam)) return *routed;
+  switch (message) {
+    case WM_GETMINMAXINFO:
+      return OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+    case WM_SIZE:
+    case WM_MOVE:
+      OnSizeOrMove();
+      return 0;
+    case WM_ACTIVATE:
+      OnActivate(wParam);
+      return 0;
+    case WM_CLOSE:
+      return OnClose();
+    case WM_QUERYENDSESSION:
+      return OnQueryEndSession();
+    case WM_CHAR:
+      return OnChar(wParam, lParam);
+    default:
+      return OnOtherMessage(message, wParam, lParam);
+  }
+}
+
+LRESULT FormWindow::OnGetMinMaxInfo(MINMAXINFO& limits) {
+  if (form_.MinWidth() > 0) limits.ptMinTrackSize.x = form_.MinWidth();
+  if (form_.MinHeight() > 0) limits.ptMinTrackSize.y = form_.MinHeight();
+  return 0;
+}
+
+void FormWindow::OnSizeOrMove() {
+  // A minimised window has no client area worth laying out.
+  if (!reporting_ || !window_ || IsIconic(window_)) return;
+  RECT outer{};
+  RECT client{};
+  GetWindowRect(window_, &outer);
+  GetClientRect(window_, &client);
+  sizeReported_ = true;
+  form_.UserResized({outer.left, outer.top, outer.right, outer.bottom}, client.right,
+                    client.bottom);
+}
+
+void FormWindow::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    // Remembered so that the keys go to the same control when the form is active again.
+    HWND focus = GetFocus();
+    if (focus && IsChild(window_, focus)) focusedChild_ = focus;
+    return;
+  }
+  if (HIWORD(wParam)) return;  // activated while minimised
+  HWND target = focusedChild_;
+  if (!target || !IsWindow(target) || !IsChild(window_, target) || !IsWindowVisible(target) ||
+      !IsWindowEnabled(target))
+    target = GetNextDlgTabItem(window_, nullptr, FALSE);
+  ::SetFocus(target ? target : window_);
+  ApplicationWindow* application = ApplicationPeerOf();
+  if (!application || application->BecomeFocusedForm(form_)) form_.UserActivated();
+}
+
+LRESULT FormWindow::OnClose() {
+  // The close query decides; a granted close comes back through Close().
+  form_.UserCloseRequested();
+  return 0;
+}
+
+LRESULT FormWindow::OnQueryEndSession() { return form_.UserCloseRequested() ? TRUE : FALSE; }
+
+LRESULT FormWindow::OnChar(WPARAM wParam, LPARAM lParam) {
+  const char typed = WideCharToAnsi(static_cast<wchar_t>(wParam));
+  const char left = form_.UserKeyPress(typed);
+  if (left == '\0') return 0;
+  const WPARAM character = left == typed ? wParam : AnsiCharToWide(left);
+  return DefWindowProcW(window_, WM_CHAR, character, lParam);
+}
+
+LRESULT FormWindow::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (form_.Messages().Has(message) &&
+      form_.UserMessage(message, wParam, lParam) == MessageOutcome::Handled)
+    return 0;
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void FormWindow::Changed(Property property, std::int32_t) {
+  if (!window_) return;
+  switch (property) {
+    case Property::Caption:
+      SetWindowTextW(window_, Utf8ToWide(form_.Caption()).c_str());
+      break;
+    case Property::Icon:
+      ApplyIcon();
+      break;
+    case Property::Bounds:
+    case Property::Constraints:
+      ApplyBounds();
+      break;
+    case Property::Font:
+      ApplyFont();
+      break;
+    default:
+      break;  // key preview and centring are the toolkit's and Show's business
+  }
+}
+
+void FormWindow::Show() {
+  if (!window_) return;
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    if (form_.CenteredOnScreen()) CentreOnScreen();
+  }
+  form_.UserShown(true);
+  // The application window first: the form's activation may hide both again at once (the main
+  // form of this program hides itself when it is first activated).
+  if (IsMainForm())
+    if (HWND application = TaskbarWindow()) ShowWindow(application, SW_SHOWNA);
+  ShowWindow(window_, SW_SHOW);
+  if (!sizeReported_) OnSizeOrMove();
+}
+
+void FormWindow::Close() {
+  if (!window_) return;
+  ShowWindow(window_, SW_HIDE);
+  form_.UserShown(false);
+  if (IsMainForm())
+    if (HWND application = TaskbarWindow()) ShowWindow(application, SW_HIDE);
+}
+
+void FormWindow::ApplyFont() {
+  const FontSpec& spec = form_.Font();
+  HFONT previous = font_;
+  font_ = CreateFontW(spec.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(spec.nameUtf8).c_str());
+  if (window_) EnumChildWindows(window_, SetFontOfChild, reinterpret_cast<LPARAM>(font_));
+  if (previous) DeleteObject(previous);
+}
+
+void FormWindow::ApplyIcon() {
+  IconHandle icon = form_.Icon();
+  if (!icon)
+    if (const Application* application = form_.GetApplication()) icon = application->Icon();
+  SendMessageW(window_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(icon));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(icon));
+}
+
+void FormWindow::ApplyBounds() {
+  const Rect bounds = form_.BoundsRect();
+  const int width = std::max(bounds.Width(), form_.MinWidth());
+  const int height = std::max(bounds.Height(), form_.MinHeight());
+  // The size and position reports that follow tell the form what the window really got.
+  SetWindowPos(window_, nullptr, bounds.left, bounds.top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::CentreOnScreen() {
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - form_.Width()) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - form_.Height()) / 2;
+  SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND FormWindow::TaskbarWindow() const {
+  const Application* application = form_.GetApplication();
+  return application ? reinterpret_cast<HWND>(application->Handle()) : nullptr;
+}
+
+ApplicationWindow* FormWindow::ApplicationPeerOf() const {
+  const Application* application = form_.GetApplication();
+  return application ? dynamic_cast<ApplicationWindow*>(application->GetPeer()) : nullptr;
+}
+
+bool FormWindow::IsMainForm() const {
+  const Application* application = form_.GetApplication();
+  return application && application->MainForm() == &form_;
+}
+
+}  // namespace ostrel::toolkit::win32

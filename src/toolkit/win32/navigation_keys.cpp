@@ -1,0 +1,53 @@
+#include "toolkit/win32/navigation_keys.h"
+
+#include "toolkit/win32/window_classes.h"
+
+namespace ostrel::toolkit::win32 {
+
+namespace {
+
+bool IsPressed(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+
+bool ClassIs(HWND window, const wchar_t* name) {
+  wchar_t found[32] = {};
+  GetClassNameW(window, found, 32);
+  return lstrcmpiW(found, name) == 0;
+}
+
+HWND FormOf(HWND window) {
+  HWND root = window ? GetAncestor(window, GA_ROOT) : nullptr;
+  return root && ClassIs(root, kFormClass) ? root : nullptr;
+}
+
+// The control the focused window stands for in the tab order: itself, or the control it is part
+// of (a combo box's edit field, the inline editor in the command list).
+HWND TabStopOf(HWND form, HWND focus) {
+  HWND control = focus;
+  while (control) {
+    HWND parent = GetParent(control);
+    if (!parent) return nullptr;
+    if (parent == form || (GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_CONTROLPARENT)) break;
+    control = parent;
+  }
+  return control;
+}
+
+}  // namespace
+
+bool HandleNavigationKey(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (IsPressed(VK_CONTROL) || IsPressed(VK_MENU)) return false;
+  HWND form = FormOf(message.hwnd);
+  if (!form) return false;
+  HWND focus = GetFocus();
+  HWND current = focus && IsChild(form, focus) ? TabStopOf(form, focus) : nullptr;
+  HWND next = GetNextDlgTabItem(form, current, IsPressed(VK_SHIFT));
+  if (next && next != current) {
+    SetFocus(next);
+    // As in a dialog, an edit field reached with Tab has its whole text selected.
+    if (ClassIs(next, L"Edit")) SendMessageW(next, EM_SETSEL, 0, -1);
+  }
+  return true;
+}
+
+}  // namespace ostrel::toolkit::win32

@@ -1,0 +1,25 @@
+#pragma once
+// A spin edit: an edit field (which carries the control's ID) with an up-down control beside it
+// (msctls_updown32, no ID of its own). The arrows and the arrow keys are reported as steps; the
+// toolkit works out the new value and sends it back as the text, so the up-down never changes
+// the text itself.
+#include "toolkit/spin_edit.h"
+#include "toolkit/win32/edit_peer.h"
+
+namespace ostrel::toolkit::win32 {
+
+class SpinEditPeer final : public EditPeer {
+ public:
+  SpinEditPeer(SpinEdit& spinEdit, HINSTANCE instance);
+
+ private:
+  void ApplyProperty(Property property, std::int32_t index) override;
+  void PlaceWindows() override;
+  std::optional<LRESULT> OnNotify(HWND source, NMHDR& header) override;
+  void ApplyLimits();
+  SpinEdit& spinEdit_;
+  HWND upDown_ = nullptr;
+  int upDownWidth_ = 16;
+};
+
+}  // namespace ostrel::toolkit::win32
