@@ -1,0 +1,133 @@
+#pragma once
+// What the hook library does with one low-level mouse or keyboard event: whether it swallows the
+// event and which reports it posts to the program's main window. Plain values in, plain values
+// out, so that the rules are tested natively; the Win32 side only gathers the inputs from the
+// hook structures and the shared block and carries the answer out.
+//
+// The rules:
+// - Nothing is swallowed or reported while there is no main window or no trigger button (the
+//   block's TriggerButton is 0, also while the program injects a replayed click).
+// - An injected event (LLMHF_INJECTED) is never swallowed nor reported: the program's replayed
+//   click must reach the window under the cursor even when the program has already put the
+//   trigger button back into the block by the time the hook thread sees the click.
+// - A physical press of the trigger button is reported with its message number and swallowed.
+//   Its release is reported and swallowed too, and only a release whose press was swallowed is:
+//   a window never sees half of a click. A release within ClickSlop pixels of its press, with
+//   every move in between within it as well, is followed by the button's replay request, so that
+//   a plain click still reaches the window under the cursor.
+// - Shift (left, right or generic) pressed and released is reported as code 16 with keystroke
+//   flags in lParam (bit 31 set on release; a held key's repeats are presses). Keys are never
+//   swallowed.
+#include <cstddef>
+#include <cstdint>
+
+namespace ostrel::kelvo {
+
+// The message the reports are posted as (WM_USER + 0x79).
+inline constexpr std::uint32_t WmHookEvent = 0x0479;
+
+// Mouse messages of the low-level hook.
+inline constexpr std::uint32_t WmMouseMove = 0x0200;
+inline constexpr std::uint32_t WmLButtonDown = 0x0201;
+inline constexpr std::uint32_t WmLButtonUp = 0x0202;
+inline constexpr std::uint32_t WmRButtonDown = 0x0204;
+inline constexpr std::uint32_t WmRButtonUp = 0x0205;
+inline constexpr std::uint32_t WmMButtonDown = 0x0207;
+inline constexpr std::uint32_t WmMButtonUp = 0x0208;
+
+// Keyboard messages of the low-level hook and the Shift keys.
+inline constexpr std::uint32_t WmKeyDown = 0x0100;
+inline constexpr std::uint32_t WmKeyUp = 0x0101;
+inline constexpr std::uint32_t WmSysKeyDown = 0x0104;
+inline constexpr std::uint32_t WmSysKeyUp = 0x0105;
+inline constexpr std::uint32_t VkShift = 0x10;
+inline constexpr std::uint32_t VkLShift = 0xA0;
+inline constexpr std::uint32_t VkRShift = 0xA1;
+
+// The report codes besides message numbers.
+inline constexpr std::uintptr_t ShiftReport = VkShift;
+inline constexpr std::uintptr_t ReplayLeft = 0x0465;
+inline constexpr std::uintptr_t ReplayMiddle = 0x0466;
+inline constexpr std::uintptr_t ReplayRight = 0x0467;
+
+// A release no farther than this from its press, in pixels, with the path in between no farther
+// either, is a click: no step of a gesture (a move longer than 20 pixels) could have been drawn.
+inline constexpr std::int32_t ClickSlop = 20;
+
+struct Report {
+  std::uintptr_t code = 0;  // wParam
+  std::intptr_t flags = 0;  // lParam
+  friend bool operator==(const Report&, const Report&) = default;
+};
+
+// Up to two reports, posted in order, and whether the event stops here.
+struct Decision {
+  bool swallow = false;
+  std::size_t count = 0;
+  Report reports[2]{};
+
+  void Post(Report report) { reports[count++] = report; }
+  friend bool operator==(const Decision&, const Decision&) = default;
+};
+
+// What the shared block says at the moment of the event.
+struct BlockView {
+  bool mainWindowKnown = false;   // MainWindow is not 0
+  std::uint8_t triggerButton = 0; // 0 none, 1 left, 2 middle, 3 right
+};
+
+struct MouseEvent {
+  std::uint32_t message = 0;
+  std::int32_t x = 0;  // screen position of the event
+  std::int32_t y = 0;
+  bool injected = false;
+};
+
+// The mouse rules, with what they remember between events: the trigger press that was swallowed
+// and whether the cursor has stayed near it. Used on the hook thread only.
+class MousePolicy {
+ public:
+  Decision Decide(const MouseEvent& event, BlockView block);
+  // The press report could not be posted, so the press was passed on: its release must be too.
+  void ForgetPress() { heldButton_ = 0; }
+  // The mouse hook was (re)installed: whatever was held before is not ours.
+  void Reset() { heldButton_ = 0; }
+
+  std::uint8_t HeldButton() const { return heldButton_; }
+
+ private:
+  std::uint8_t heldButton_ = 0;  // the button whose press was swallowed, 0 none
+  std::int32_t downX_ = 0;
+  std::int32_t downY_ = 0;
+  bool stayedNear_ = false;
+};
+
+struct KeyEvent {
+  std::uint32_t message = 0;
+  std::uint32_t virtualKey = 0;
+  std::uint32_t scanCode = 0;
+  bool extended = false;
+  bool altDown = false;  // LLKHF_ALTDOWN
+};
+
+// The keyboard rules. Remembers which Shift keys are down, for the previous-state bit of the
+// flags. Never swallows.
+class KeyPolicy {
+ public:
+  Decision Decide(const KeyEvent& event, BlockView block);
+  void Reset();
+
+ private:
+  bool down_[3] = {false, false, false};  // generic, left, right
+};
+
+// The keystroke flags of a key message: repeat count 1, scan code in bits 16-23, extended key in
+// bit 24, Alt in bit 29, previous state in bit 30, transition (release) in bit 31.
+std::intptr_t KeystrokeFlags(std::uint32_t scanCode, bool extended, bool altDown, bool wasDown,
+                             bool release);
+
+// The button (1 left, 2 middle, 3 right) that a message presses or releases; 0 for any other.
+std::uint8_t ButtonOf(std::uint32_t message);
+bool IsPress(std::uint32_t message);
+
+}  // namespace ostrel::kelvo

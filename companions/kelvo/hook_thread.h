@@ -1,0 +1,20 @@
+#pragma once
+// The thread of the hook library's own on which the low-level mouse and keyboard hooks live. Its
+// whole life is a message loop: Windows calls the hooks from it, and it carries out the install
+// and removal requests of the exports. A hook callback reads the shared block, asks the policy,
+// posts its reports and returns; it never waits for the program's thread, which sits in modal
+// loops, message boxes and ShellExecuteA while the user goes on using the mouse.
+namespace ostrel::kelvo {
+
+enum class HookRequest {
+  InstallBoth,     // each hook that is not in place is installed; one in place stays as it is
+  RemoveMouse,     // nothing when the mouse hook is not in place
+  RemoveKeyboard,  // nothing when the keyboard hook is not in place
+};
+
+// Carries the request out on the hook thread and returns when it is done; the first install
+// starts the thread. Calls from several threads are taken one at a time. The result: the hooks
+// the request is about are in place (install) or gone (removal).
+bool RunHookRequest(HookRequest request);
+
+}  // namespace ostrel::kelvo
