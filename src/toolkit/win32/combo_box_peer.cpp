@@ -99,4 +99,17 @@ std::optional<LRESULT> ComboBoxPeer::OnCommand(HWND, WORD code) {
   }
 }
 
+std::optional<LRESULT> ComboBoxPeer::OnMessage(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  if (window == Window() && message == WM_SETTEXT && !Applying() &&
+      comboBox_.Style() == ComboStyle::DropDown) {
+    // Another program set the field's text (the box sends no notification for that): it counts
+    // as typed, so the toolkit's text stays the one on the screen.
+    const LRESULT result = CallNative(window, message, wParam, lParam);
+    comboBox_.UserTextChanged(AnsiWindowText(window));
+    return result;
+  }
+  return ControlWindow::OnMessage(window, message, wParam, lParam);
+}
+
 }  // namespace ostrel::toolkit::win32

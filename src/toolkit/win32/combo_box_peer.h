@@ -16,6 +16,8 @@ class ComboBoxPeer final : public ControlWindow {
   void ApplyProperty(Property property, std::int32_t index) override;
   void PlaceWindows() override;
   std::optional<LRESULT> OnCommand(HWND source, WORD code) override;
+  std::optional<LRESULT> OnMessage(HWND window, UINT message, WPARAM wParam,
+                                   LPARAM lParam) override;
 
   void FillItems();
   void ApplySelection();

@@ -310,16 +310,28 @@ void ControlWindow::ApplyHint() {
 }
 
 void ControlWindow::ApplyEnabled() {
+  if (!control_.Enabled()) GiveUpFocus();
   EnableWindow(window_, control_.Enabled());
   for (const ExtraWindow& extra : extras_)
     if (extra.kind == Extra::Companion) EnableWindow(extra.window, control_.Enabled());
 }
 
 void ControlWindow::ApplyVisible() {
+  if (!control_.Visible()) GiveUpFocus();
   const int show = control_.Visible() ? SW_SHOWNA : SW_HIDE;
   ShowWindow(window_, show);
   for (const ExtraWindow& extra : extras_)
     if (extra.kind == Extra::Companion) ShowWindow(extra.window, show);
+}
+
+void ControlWindow::GiveUpFocus() {
+  // A hidden or disabled window would keep the keys (or, disabled, lose them altogether); they go
+  // to the form instead, whose key preview then still sees them (the recorder's Esc after the
+  // inline editor closed).
+  HWND focus = GetFocus();
+  if (!focus || (focus != window_ && !IsChild(window_, focus))) return;
+  HWND root = GetAncestor(window_, GA_ROOT);
+  ::SetFocus(root != window_ ? root : nullptr);
 }
 
 void ControlWindow::PlaceWindows() {

@@ -112,6 +112,7 @@ class ControlWindow : public ControlPeer, public ChildNotificationTarget {
   void ApplyHint();
   void ApplyEnabled();
   void ApplyVisible();
+  void GiveUpFocus();
 
   Control& control_;
   HINSTANCE instance_;

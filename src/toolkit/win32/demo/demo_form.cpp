@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dropped_file.h"
 #include "shell/control_ids.h"
 
 namespace ostrel::toolkit::win32::demo {
@@ -71,8 +72,12 @@ constexpr Texts kTexts[] = {
 }  // namespace
 
 DemoForm::DemoForm(Application& application, platform::ShellServices& shell,
-                   platform::WindowSystem& windows, EventLog& log)
-    : application_(application), shell_(shell), windows_(windows), log_(log) {
+                   platform::WindowSystem& windows, EventLog& log, bool hideOnActivate)
+    : application_(application),
+      shell_(shell),
+      windows_(windows),
+      log_(log),
+      hideOnActivate_(hideOnActivate) {
   Build();
   Wire();
 }
@@ -185,7 +190,11 @@ void DemoForm::Wire() {
     windows_.DragAcceptFiles(list2_.Handle(), true);
     Log("create");
   };
-  OnActivate = [this] { Log("activate"); };
+  OnActivate = [this] {
+    Log("activate");
+    // As the program does at its first activation: hide the window and the application window.
+    if (hideOnActivate_) ShowBoth(false);
+  };
   OnResize = [this] {
     Log("resize " + std::to_string(ClientWidth()) + "x" + std::to_string(ClientHeight()));
     Layout();
@@ -209,6 +218,18 @@ void DemoForm::Wire() {
     Log("click Button1");
     button1_.SetCaption(button1_.Caption() == kTexts[language_].start ? "Waiting..."
                                                                       : kTexts[language_].start);
+  };
+  button5_.OnClick = [this] {
+    // A drop as the shell would make it, on the third row: the list's message map, the drop's
+    // point and the toolkit's ItemAtPos must agree.
+    Log("click Button5, dropping a file");
+    PostDroppedFile(list2_.Handle(), "C:\\dropped.txt", list2_.ItemRect(3).left + 5,
+                    list2_.ItemRect(3).top + 5);
+  };
+  button6_.OnClick = [this] {
+    // The toolkit's dispatch catches it and shows the default error box; the demo goes on.
+    Log("click Button6, raising an error");
+    RaiseError("Failed to set data for 'Ostrel'");
   };
   button7_.OnClick = [this] {
     Log("click Button7");
@@ -296,13 +317,30 @@ void DemoForm::Wire() {
 
   image1_.OnMouseUp = [this](MouseButton button, std::int32_t x, std::int32_t y) {
     Log("mouseup Image1 " + ButtonName(button) + " " + PointText(x, y));
+    // A mark where the button came up: the peer must repaint what the program drew.
+    Canvas& canvas = image1_.Canvas();
+    canvas.SetBrushColor(button == MouseButton::Left ? kRed : kBlue);
+    canvas.FillRect({x - 3, y - 3, x + 4, y + 4});
   };
   image1_.OnDblClick = [this] { Log("dblclick Image1"); };
 
   timer2_.OnTimer = [this] {
     // A few ticks are enough to see that the timer runs.
     if (++ticks_ <= 3) Log("tick " + std::to_string(ticks_));
+    // ... and is shown again later (from its tray icon): that must raise no second activation.
+    if (hideOnActivate_ && ticks_ == 2) {
+      ShowBoth(true);
+      windows_.SetForegroundWindow(Handle());
+      Log("shown again");
+    }
   };
+}
+
+void DemoForm::ShowBoth(bool show) {
+  const int command = show ? 5 : 0;  // SW_SHOW, SW_HIDE
+  windows_.ShowWindow(Handle(), command);
+  windows_.ShowWindow(application_.Handle(), command);
+  Log(show ? "show both" : "hide both");
 }
 
 void DemoForm::OpenEditor(const std::string& prefix) {

@@ -12,8 +12,10 @@ namespace ostrel::toolkit::win32::demo {
 
 class DemoForm : public Form {
  public:
+  // hideOnActivate: behave as the program at start-up (hidden at the first activation, shown
+  // again at the second timer tick).
   DemoForm(Application& application, platform::ShellServices& shell,
-           platform::WindowSystem& windows, EventLog& log);
+           platform::WindowSystem& windows, EventLog& log, bool hideOnActivate);
 
  private:
   void Build();
@@ -22,12 +24,14 @@ class DemoForm : public Form {
   void Layout();
   void DrawPicture();
   void OpenEditor(const std::string& prefix);
+  void ShowBoth(bool show);
   void Log(const std::string& line) { log_.Write(line); }
 
   Application& application_;
   platform::ShellServices& shell_;
   platform::WindowSystem& windows_;
   EventLog& log_;
+  bool hideOnActivate_;
   int language_ = 0;
 
   Image image1_{*this};

@@ -1,6 +1,7 @@
 // peers_demo: a window with one control of every kind, made through the portable toolkit and the
 // Win32 peers, for checking the peers by eye under Wine. Every event the peers report is written
 // to the log file named on the command line (default: peers_demo.log in the current directory).
+//   peers_demo.exe [--hide-on-activate] [log file]
 #include <string>
 
 #include "demo_form.h"
@@ -35,8 +36,12 @@ std::string FontOf(HWND control) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   using namespace ostrel;
+  std::string arguments = commandLine ? commandLine : "";
+  const std::string hideOption = "--hide-on-activate";
+  const bool hideOnActivate = arguments.rfind(hideOption, 0) == 0;
+  if (hideOnActivate) arguments.erase(0, arguments.find_first_not_of(' ', hideOption.size()));
   const std::string logPath =
-      commandLine && *commandLine ? std::string(commandLine) : std::string("peers_demo.log");
+      arguments.empty() || arguments == hideOption ? std::string("peers_demo.log") : arguments;
   toolkit::win32::demo::EventLog log(logPath);
 
   platform::win32::Win32ShellServices shell;
@@ -48,7 +53,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   application.SetIcon(reinterpret_cast<toolkit::IconHandle>(
       LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_APPLICATION))));
 
-  toolkit::win32::demo::DemoForm form(application, shell, windows, log);
+  toolkit::win32::demo::DemoForm form(application, shell, windows, log, hideOnActivate);
   application.CreateForm(form);
   log.Write("font " + FontOf(GetWindow(reinterpret_cast<HWND>(form.Handle()), GW_CHILD)));
   application.Run();
