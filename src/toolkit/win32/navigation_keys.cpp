@@ -32,14 +32,29 @@ HWND TabStopOf(HWND form, HWND focus) {
   return control;
 }
 
+bool IsPushButton(HWND window) {
+  if (!ClassIs(window, L"Button")) return false;
+  const LONG type = GetWindowLongW(window, GWL_STYLE) & BS_TYPEMASK;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+bool PressFocusedButton(HWND focus) {
+  if (!focus || !IsPushButton(focus) || !IsWindowEnabled(focus)) return false;
+  // Posted, as a click is: the button's handler may run one of the program's long loops.
+  PostMessageW(focus, BM_CLICK, 0, 0);
+  return true;
+}
+
 }  // namespace
 
 bool HandleNavigationKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB) return false;
+  if (message.message != WM_KEYDOWN) return false;
+  if (message.wParam != VK_TAB && message.wParam != VK_RETURN) return false;
   if (IsPressed(VK_CONTROL) || IsPressed(VK_MENU)) return false;
   HWND form = FormOf(message.hwnd);
   if (!form) return false;
   HWND focus = GetFocus();
+  if (message.wParam == VK_RETURN) return PressFocusedButton(focus);
   HWND current = focus && IsChild(form, focus) ? TabStopOf(form, focus) : nullptr;
   HWND next = GetNextDlgTabItem(form, current, IsPressed(VK_SHIFT));
   if (next && next != current) {

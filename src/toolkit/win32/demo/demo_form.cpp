@@ -127,7 +127,7 @@ void DemoForm::Build() {
   useLeft_.SetEnabled(false);
   useRight_.SetEnabled(false);
 
-  for (int row = 0; row < 12; ++row) {
+  for (int row = 0; row < 40; ++row) {
     list1_.Add(std::to_string(row));
     list2_.Add(row % 3 == 0 ? "C:\\Program Files\\caf\xe9\\app" + std::to_string(row) + ".exe"
                             : "*Script " + std::to_string(row));
