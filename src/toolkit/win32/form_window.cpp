@@ -176,11 +176,11 @@ void FormWindow::Close() {
 }
 
 void FormWindow::ApplyFont() {
-  const FontSpec& spec = form_.Font();
+  const FontSpec& wanted = form_.Font();
   HFONT previous = font_;
-  font_ = CreateFontW(spec.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+  font_ = CreateFontW(wanted.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(spec.nameUtf8).c_str());
+                      DEFAULT_PITCH | FF_DONTCARE, Utf8ToWide(wanted.nameUtf8).c_str());
   if (window_) EnumChildWindows(window_, SetFontOfChild, reinterpret_cast<LPARAM>(font_));
   if (previous) DeleteObject(previous);
 }

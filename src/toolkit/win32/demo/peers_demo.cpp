@@ -2,6 +2,9 @@
 // Win32 peers, for checking the peers by eye under Wine. Every event the peers report is written
 // to the log file named on the command line (default: peers_demo.log in the current directory).
 //   peers_demo.exe [--hide-on-activate] [log file]
+// It carries the main window's class and control IDs, so tests/e2e/win32's uiprobe reads it as it
+// reads the program. Under Wine, in a virtual desktop on an Xvfb display of your own:
+//   wine explorer /desktop=peers,1024x768 peers_demo.exe 'C:\peers.log'
 #include <string>
 
 #include "demo_form.h"
