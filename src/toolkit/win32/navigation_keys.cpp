@@ -53,9 +53,10 @@ bool HandleNavigationKey(const MSG& message) {
   if (IsPressed(VK_CONTROL) || IsPressed(VK_MENU)) return false;
   HWND form = FormOf(message.hwnd);
   if (!form) return false;
-  HWND focus = GetFocus();
+  // The key's window is the focused one for typed keys, and the one a tool posted the key to.
+  HWND focus = message.hwnd;
   if (message.wParam == VK_RETURN) return PressFocusedButton(focus);
-  HWND current = focus && IsChild(form, focus) ? TabStopOf(form, focus) : nullptr;
+  HWND current = IsChild(form, focus) ? TabStopOf(form, focus) : nullptr;
   HWND next = GetNextDlgTabItem(form, current, IsPressed(VK_SHIFT));
   if (next && next != current) {
     SetFocus(next);
