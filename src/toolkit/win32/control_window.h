@@ -89,7 +89,6 @@ class ControlWindow : public ControlPeer, public ChildNotificationTarget {
   // The window the control lives in: its ParentWindow's, its group box's or its form's.
   HWND NativeParent() const;
   FormWindow* OwnerFormWindow() const;
-  HINSTANCE Instance() const { return instance_; }
 
  private:
   struct ExtraWindow {
