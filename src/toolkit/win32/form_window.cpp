@@ -1,10 +1,13 @@
 #include "toolkit/win32/form_window.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 
 #include "toolkit/application.h"
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/child_notifications.h"
+#include "toolkit/win32/control_window.h"
 #include "toolkit/win32/text_encoding.h"
 #include "toolkit/win32/window_classes.h"
 
@@ -15,6 +18,20 @@ namespace {
 BOOL CALLBACK SetFontOfChild(HWND child, LPARAM font) {
   SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
   return TRUE;
+}
+
+// The innermost disabled window under point (client coordinates of parent), looking through
+// group boxes and other windows that hold controls; null when the window there is enabled.
+HWND DisabledControlAt(HWND parent, POINT point) {
+  HWND found = nullptr;
+  for (HWND window = parent;;) {
+    HWND child = ChildWindowFromPointEx(window, point, CWP_SKIPINVISIBLE);
+    if (!child || child == window) break;
+    MapWindowPoints(window, child, &point, 1);
+    found = child;
+    window = child;
+  }
+  return found && !IsWindowEnabled(found) ? found : nullptr;
 }
 
 }  // namespace
@@ -68,6 +85,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnQueryEndSession();
     case WM_CHAR:
       return OnChar(wParam, lParam);
+    case WM_MOUSEMOVE:
+      OnMouseMove(wParam, lParam);
+      return OnOtherMessage(message, wParam, lParam);
     default:
       return OnOtherMessage(message, wParam, lParam);
   }
@@ -122,6 +142,28 @@ LRESULT FormWindow::OnChar(WPARAM wParam, LPARAM lParam) {
   if (left == '\0') return 0;
   const WPARAM character = left == typed ? wParam : AnsiCharToWide(left);
   return DefWindowProcW(window_, WM_CHAR, character, lParam);
+}
+
+void FormWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+  // The form gets the mouse over a disabled control (the system skips disabled windows); such a
+  // control's hint is shown from here.
+  const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  const ControlWindow* peer = nullptr;
+  // The window found may be a part of a control (a combo box's field): its control counts.
+  for (HWND window = DisabledControlAt(window_, point); window && window != window_ && !peer;
+       window = GetParent(window))
+    peer = dynamic_cast<const ControlWindow*>(NotificationTargetOf(window));
+  if (!peer || peer->Subject().Hint().empty()) {
+    tooltips_->ClearArea();
+    return;
+  }
+  RECT area{};
+  GetWindowRect(peer->Window(), &area);
+  MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&area), 2);
+  MSG message{window_, WM_MOUSEMOVE, wParam, lParam, GetMessageTime(), {}};
+  message.pt = point;
+  ClientToScreen(window_, &message.pt);
+  tooltips_->SetArea(area, Utf8ToWide(peer->Subject().Hint()), message);
 }
 
 LRESULT FormWindow::OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -41,6 +41,7 @@ class FormWindow final : public FormPeer {
   LRESULT OnClose();
   LRESULT OnQueryEndSession();
   LRESULT OnChar(WPARAM wParam, LPARAM lParam);
+  void OnMouseMove(WPARAM wParam, LPARAM lParam);
   LRESULT OnOtherMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   void ApplyFont();

@@ -46,4 +46,45 @@ void Tooltips::Remove(HWND tool) {
   SendMessageW(window_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+namespace {
+
+// The area tool's ID: not a window handle, which is never this small.
+constexpr UINT_PTR kAreaToolId = 1;
+
+}  // namespace
+
+void Tooltips::SetArea(const RECT& area, const std::wstring& text, const MSG& mouseMessage) {
+  if (!window_) return;
+  TOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.uFlags = TTF_SUBCLASS;
+  info.hwnd = form_;
+  info.uId = kAreaToolId;
+  info.rect = area;
+  info.lpszText = const_cast<wchar_t*>(text.c_str());
+  if (!areaAdded_) {
+    areaAdded_ = SendMessageW(window_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+  } else if (!EqualRect(&area, &area_) || text != areaText_) {
+    // Another control: the tip of the previous one must not stay up with the new text.
+    SendMessageW(window_, TTM_POP, 0, 0);
+    SendMessageW(window_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+    SendMessageW(window_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+  }
+  area_ = area;
+  areaText_ = text;
+  // The tooltip saw this message before the area moved under it.
+  SendMessageW(window_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&mouseMessage));
+}
+
+void Tooltips::ClearArea() {
+  if (!areaAdded_ || IsRectEmpty(&area_)) return;
+  SetRectEmpty(&area_);
+  TOOLINFOW info{};
+  info.cbSize = TTTOOLINFOW_V2_SIZE;
+  info.hwnd = form_;
+  info.uId = kAreaToolId;
+  info.rect = area_;
+  SendMessageW(window_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
 }  // namespace ostrel::toolkit::win32
