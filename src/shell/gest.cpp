@@ -56,8 +56,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
                  SavedForeground,
                  {.pump = [this] { ProcessMessages(); },
                   .changeTrayIcon = [this](platform::IconHandle icon) { tray.ChangeIcon(icon); },
-                  // The preview draws the fired gesture once it joins the window.
-                  .drawGesture = [] {}}) {
+                  .drawGesture = [this] { Preview.DrawGesture(); }}) {
   SetIcon(icon);
   SetCaption("Ostrel v" + std::string(Version) + std::string(CaptionCredit));
   SetFont(toolkit::FontSpec{});
@@ -72,6 +71,20 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   OnCreate = [this] { FormCreate(); };
   Lang.OnChange = [this] { LangChange(); };
   Button1.OnClick = [this] { recognizer.Button1Click(); };
+  // Recording and preview. The layout of the controls joins the resize ahead of the image part.
+  OnKeyPress = [this](char& key) { Recorder.FormKeyPress(key); };
+  OnResize = [this] { Preview.FormResize(); };
+  Image1.OnMouseUp = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
+    Preview.Image1MouseUp(button, x, y);
+  };
+  Image1.OnDblClick = [this] { Preview.Image1DblClick(); };
+  List1.OnClick = [this] { Preview.List1Click(); };
+  List1.OnDblClick = [this] { Recorder.List1DblClick(); };
+  List1.OnKeyUp = [this](std::uint16_t virtualKey) { Deletion.List1KeyUp(virtualKey); };
+  SE.OnChange = [this] { Preview.SEChange(); };
+  CB2.OnClick = [this] { Recorder.CB2Click(); };
+  Button2.OnClick = [this] { Recorder.Button2Click(); };
+  Button3.OnClick = [this] { Deletion.Button3Click(); };
 }
 
 void TForm1::FormCreate() {
@@ -89,6 +102,7 @@ void TForm1::FormCreate() {
   // The tray data for the main window; a stop pass of Button1Click during the settings load sent
   // the empty data, which changes no icon.
   tray.Fill(Handle(), Icon());
+  Preview.TakeImageBounds();
   LoadGestures(*this);
 }
 

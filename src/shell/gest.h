@@ -11,6 +11,10 @@
 #include "model/program_flags.h"
 #include "recognition/command_launcher.h"
 #include "recognition/recognizer.h"
+#include "recording/gesture_delete.h"
+#include "recording/gesture_preview.h"
+#include "recording/gesture_recorder.h"
+#include "shell/list_rows_adapter.h"
 #include "shell/tray_icon.h"
 #include "toolkit/toolkit.h"
 
@@ -97,6 +101,20 @@ class TForm1 : public toolkit::Form {
   TrayIcon tray;
   recognition::CommandLauncher launcher;
   recognition::Recognizer recognizer;
+
+  // List1 and List2 as rows of text, for the gesture table's operations.
+  ListBoxRows List1Rows{List1};
+  ListBoxRows List2Rows{List2};
+  // The preview on Image1, the delete of a gesture and the recorder.
+  recording::GesturePreview Preview{*table_, flags, StartPoint,
+                                    [this](const std::string& fileName) { return OpenStore(fileName); },
+                                    {*this, Image1, List1, SE}, platform_, [this] { ProcessMessages(); }};
+  recording::GestureDelete Deletion{*table_, List1Rows, List2Rows, Preview,
+                                    [this](const std::string& fileName) { return OpenStore(fileName); }};
+  recording::GestureRecorder Recorder{
+      *table_, flags, Preview, LanguageIndex,
+      [this](const std::string& fileName) { return OpenStore(fileName); },
+      {Button1, Button2, Button3, List1, CB2, List1Rows, List2Rows}, platform_, [this] { ProcessMessages(); }};
 };
 
 }  // namespace ostrel::shell

@@ -99,5 +99,15 @@ TEST_F(StartupLoadTest, ABadStepIsReportedOnceInTheErrorBoxAndTheLoadGoesOn) {
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1"}));
 }
 
+TEST_F(StartupLoadTest, TheScaleIsNormalisedAndATickedCB2WritesItsModeBack) {
+  WriteStore("[Main]\r\nScale=+08\r\nAR= yes \r\n");
+  Start();
+
+  EXPECT_EQ(form.SE.Text(), "8");
+  EXPECT_TRUE(form.CB2.Checked());
+  EXPECT_EQ(ReadStore(), "[Main]\r\nScale=+08\r\nAR=yes\r\n");
+  EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
+}
+
 }  // namespace
 }  // namespace ostrel::shell
