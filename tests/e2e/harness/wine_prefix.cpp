@@ -13,7 +13,7 @@ namespace ostrel::e2e {
 
 namespace {
 
-constexpr const char* kReadyMarker = ".ostrel-e2e-ready";
+constexpr const char* kReadyMarker = ".ostrel-e2e-ready-2";
 
 void RunStep(const LaunchOptions& options, std::chrono::milliseconds timeout,
              const std::filesystem::path& logFile) {
@@ -53,8 +53,22 @@ WinePrefix::~WinePrefix() {
   if (lockFd_ >= 0) close(lockFd_);
 }
 
+// Debian ships Wine's own fonts (the dialog font, the caption-button glyphs) apart, where this
+// Wine does not look: the prefix's font folder is where every Wine finds them.
+void WinePrefix::InstallWineFonts() {
+  const std::filesystem::path source = "/usr/share/wine/fonts";
+  const std::filesystem::path target = folder_ / "drive_c" / "windows" / "Fonts";
+  std::error_code error;
+  if (!std::filesystem::is_directory(source, error)) return;
+  std::filesystem::create_directories(target, error);
+  for (const auto& font : std::filesystem::directory_iterator(source, error))
+    std::filesystem::copy_file(font.path(), target / font.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+}
+
 void WinePrefix::Initialise(const Environment& environment, const std::filesystem::path& logFile) {
   RunStep({{"wineboot", "-i"}, environment, {}}, 120s, logFile);
+  InstallWineFonts();
   // With a default desktop every Wine program of the prefix opens in the same virtual desktop,
   // where they see each other's windows and the low-level hooks see xdotool's input.
   RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine\Explorer)", "/v", "Desktop", "/d",

@@ -27,6 +27,7 @@ class WinePrefix {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
+  void InstallWineFonts();
   void Initialise(const Environment& environment, const std::filesystem::path& logFile);
 
   std::filesystem::path folder_;
