@@ -1,0 +1,74 @@
+#pragma once
+// The recognizer: Button1Click starts and stops a run, and a run is a modal polling loop that cuts
+// the cursor's path into steps, matches them against every gesture and, once the trigger button
+// is released, fires the longest complete gesture through the launcher.
+#include <cstdint>
+#include <functional>
+
+#include "model/gesture_table.h"
+#include "model/program_flags.h"
+#include "platform/platform.h"
+#include "recognition/command_launcher.h"
+#include "recognition/progress_counters.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/list_box.h"
+
+namespace ostrel::recognition {
+
+// What the recognizer calls in the parts above it.
+struct RecognizerCallbacks {
+  // Runs the pending window messages (the toolkit's ProcessMessages).
+  std::function<void()> pump;
+  // Puts the icon into the tray data and sends the whole data with NIM_MODIFY.
+  std::function<void(platform::IconHandle icon)> changeTrayIcon;
+  // Draws the gesture selected in List1 in the preview.
+  std::function<void()> drawGesture;
+};
+
+class Recognizer {
+ public:
+  // languageIndex (0 English, 1 Russian) is read whenever a caption is set. savedForeground is the
+  // program's one remembered foreground window. mainWindow gives the tray its icon while no run
+  // is in progress.
+  Recognizer(const platform::Platform& platform, model::GestureTable& table, model::ProgramFlags& flags,
+             toolkit::Form& mainWindow, toolkit::Button& button1, toolkit::ListBox& list1,
+             toolkit::ListBox& list2, CommandLauncher& launcher, const std::int32_t& languageIndex,
+             platform::WindowHandle& savedForeground, RecognizerCallbacks callbacks);
+  Recognizer(const Recognizer&) = delete;
+  Recognizer& operator=(const Recognizer&) = delete;
+
+  // Button1's click handler. With Button1 enabled every call flips Idle; a call that makes Idle
+  // false runs polls until Idle is true again (a fired gesture, a release, a further click). Runs
+  // nested inside itself when a click comes in while a run pumps; the nested run shares the
+  // anchor and the counters with the outer one.
+  void Button1Click();
+
+  // One poll of a run: read the cursor, take a step when the cursor has left the StepDistance
+  // circle around AnchorPoint, choose, then fire or stop on a release; otherwise pump and sleep
+  // 10 ms. True when it fired: Button1Click then returns without testing Idle again.
+  bool Poll();
+
+  // Where the next move is measured from: the cursor at the start of a run or at the last step.
+  platform::Point AnchorPoint;
+  ProgressCounters& Progress() { return progress_; }
+
+ private:
+  void Fire(std::int32_t gesture);
+  void ShowState(bool running);
+
+  platform::Platform platform_;
+  model::GestureTable& table_;
+  model::ProgramFlags& flags_;
+  toolkit::Form& mainWindow_;
+  toolkit::Button& button1_;
+  toolkit::ListBox& list1_;
+  toolkit::ListBox& list2_;
+  CommandLauncher& launcher_;
+  const std::int32_t& languageIndex_;
+  platform::WindowHandle& savedForeground_;
+  RecognizerCallbacks callbacks_;
+  ProgressCounters progress_;
+};
+
+}  // namespace ostrel::recognition

@@ -1,0 +1,30 @@
+#include "shell/tray_icon.h"
+
+#include <string>
+
+#include "shell/version.h"
+
+namespace ostrel::shell {
+namespace {
+
+constexpr std::uint32_t kTrayId = 1;
+constexpr std::uint32_t kMessageIconTip = 7;  // NIF_MESSAGE | NIF_ICON | NIF_TIP
+constexpr std::uint32_t kModify = 1;          // NIM_MODIFY
+
+}  // namespace
+
+void TrayIcon::Fill(platform::WindowHandle window, platform::IconHandle icon) {
+  data_.window = window;
+  data_.id = kTrayId;
+  data_.flags = kMessageIconTip;
+  data_.callbackMessage = WM_TRAYICON;
+  data_.icon = icon;
+  data_.tip = "Ostrel v" + std::string(Version);
+}
+
+void TrayIcon::ChangeIcon(platform::IconHandle icon) {
+  data_.icon = icon;
+  shell_.NotifyIcon(kModify, data_);
+}
+
+}  // namespace ostrel::shell

@@ -1,0 +1,31 @@
+#pragma once
+// The notification-area icon's data, filled once for the main window and sent whole with every
+// Shell_NotifyIconA call.
+#include <cstdint>
+
+#include "platform/platform.h"
+
+namespace ostrel::shell {
+
+// The message the tray sends to the main window about the mouse over the icon (WM_USER + 2).
+inline constexpr std::uint32_t WM_TRAYICON = 0x0402;
+
+class TrayIcon {
+ public:
+  explicit TrayIcon(platform::ShellServices& shell) : shell_(shell) {}
+
+  // The data for the main window: id 1, a callback message, an icon and a tip (flags 7), the
+  // callback WM_TRAYICON, the icon given and the tip "Ostrel v" with the version.
+  void Fill(platform::WindowHandle window, platform::IconHandle icon);
+
+  // Puts the icon into the data and sends the whole data with NIM_MODIFY.
+  void ChangeIcon(platform::IconHandle icon);
+
+  const platform::ShellServices::TrayData& Data() const { return data_; }
+
+ private:
+  platform::ShellServices& shell_;
+  platform::ShellServices::TrayData data_;
+};
+
+}  // namespace ostrel::shell

@@ -1,0 +1,111 @@
+// The launcher: which commands go to the shell and in which folder, which go to the script
+// interpreter, and the error box of a script that fails or has no interpreter.
+#include "recognition/command_launcher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "recognition/launch_directory.h"
+#include "recognition_rig.h"
+
+namespace ostrel::recognition {
+namespace {
+
+using platform::sim::Arg;
+using platform::sim::Args;
+using testing::kMainWindow;
+using testing::kUserWindow;
+
+struct ShellCase {
+  const char* command;
+  const char* directory;
+  friend void PrintTo(const ShellCase& launch, std::ostream* out) { *out << launch.command; }
+};
+
+const ShellCase kShellCases[] = {
+    {"C:\\Tools\\app.exe", "C:\\Tools\\"},
+    {"C:\\Tools\\", "C:\\Tools\\"},                            // ends with a backslash: all of it
+    {"\\\\server\\share\\tool.exe", "\\\\server\\share\\"},
+    {"C:\\My Documents\\notes.txt -x", "C:\\My Documents\\"},
+    {"http://example.com/page", ""},                           // no backslash: empty, not missing
+    {"mailto:someone@example.com", ""},
+    {"notepad", ""},
+    {"C:/Tools/app.exe", ""},                                  // only a backslash ends a folder
+    {" *Notes,,run notes", ""},                                // a blank first: not a script
+    {"x*", ""},
+};
+
+class ShellLaunch : public ::testing::TestWithParam<ShellCase> {};
+
+TEST_P(ShellLaunch, OpensTheCommandInItsFolderWithoutOwnerVerbOrParameters) {
+  const ShellCase& launch = GetParam();
+  testing::RecognitionRig rig;
+  rig.tracePumps = true;
+  rig.launcher.LaunchCommand(launch.command);
+
+  ASSERT_EQ(rig.desktop.Calls().size(), 1u) << "no pump, no foreground shuffle, no script";
+  EXPECT_EQ(rig.desktop.Calls()[0].name, "ShellExecute");
+  EXPECT_EQ(rig.desktop.Calls()[0].args, (Args{0, nullptr, launch.command, nullptr, launch.directory, 1}));
+  EXPECT_EQ(rig.pumps, 0);
+  EXPECT_EQ(LaunchDirectory(launch.command), launch.directory);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ShellLaunch, ::testing::ValuesIn(kShellCases));
+
+struct ScriptCase {
+  const char* name;
+  const char* command;
+  std::int32_t language;
+  bool parserAvailable;
+  bool parses;
+  const char* errorText;  // nullptr: no box
+  friend void PrintTo(const ScriptCase& script, std::ostream* out) { *out << script.name; }
+};
+
+const char kEnglishError[] = "Parse error! To correct this error\r\ninstall standart Parser.dll!";
+const char kRussianError[] =
+    "Ошибка Parser'а! Чтобы избежать этой ошибки,\r\nпоставьте стандартный Parser.dll!";
+
+const ScriptCase kScriptCases[] = {
+    {"ACatalogueEntryGoesWholeWithItsStar", "*Notes,,run(\"notes\")", 0, true, true, nullptr},
+    {"AStarAloneIsAScript", "*", 0, true, true, nullptr},
+    {"AFailureShowsTheEnglishBox", "*Notes,,bad", 0, true, false, kEnglishError},
+    {"AFailureShowsTheRussianBox", "*Notes,,bad", 1, true, false, kRussianError},
+    {"WithoutTheParserEveryScriptShowsTheBox", "*Notes,,run(\"notes\")", 0, false, true, kEnglishError},
+    {"WithoutTheParserInRussian", "*", 1, false, true, kRussianError},
+};
+
+class ScriptLaunch : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptLaunch, RefreshesTheForegroundPumpsParsesReportsAndPumps) {
+  const ScriptCase& script = GetParam();
+  testing::RecognitionRig rig;
+  rig.tracePumps = true;
+  rig.desktop.facts.parserAvailable = script.parserAvailable;
+  rig.desktop.facts.parseScript = [&](const std::string&) { return script.parses; };
+  rig.languageIndex = 1 - script.language;
+  rig.desktop.At(0, [&] { rig.languageIndex = script.language; });  // read at the launch, not before
+
+  rig.launcher.LaunchCommand(script.command);
+
+  const std::string desktopWindow = std::to_string(rig.desktop.facts.desktopWindow);
+  std::vector<std::string> expected = {"SetForegroundWindow(" + desktopWindow + ")",
+                                       "SetForegroundWindow(" + std::to_string(kUserWindow) + ")", "pump",
+                                       "ParseScript(" + Arg(script.command).ToString() + ")"};
+  if (script.errorText) {
+    expected.push_back("MessageBox(" + std::to_string(kMainWindow) + ", " + Arg(script.errorText).ToString() +
+                       ", null, 16)");
+  }
+  expected.push_back("pump");
+  EXPECT_EQ(rig.Trace(), expected);
+  EXPECT_EQ(rig.savedForeground, kUserWindow);
+  EXPECT_TRUE(rig.desktop.CallsNamed("ShellExecute").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ScriptLaunch, ::testing::ValuesIn(kScriptCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrel::recognition

@@ -1,0 +1,111 @@
+#pragma once
+// The recognizer and the launcher over the simulated desktop, with the pieces of the main window
+// they touch (Button1, List1, List2, the window itself) and a trace of what they call: the
+// desktop's recorded calls with the callbacks of the parts above them (pump, tray icon, preview)
+// put in between, in the order they happened.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/gesture_table.h"
+#include "model/program_flags.h"
+#include "platform/sim/sim_desktop.h"
+#include "recognition/command_launcher.h"
+#include "recognition/recognizer.h"
+#include "toolkit/button.h"
+#include "toolkit/form.h"
+#include "toolkit/list_box.h"
+#include "toolkit/peer.h"
+
+namespace ostrel::recognition::testing {
+
+inline constexpr platform::WindowHandle kMainWindow = 0x5150;
+inline constexpr platform::IconHandle kMainIcon = 0x1C0;
+inline constexpr platform::WindowHandle kUserWindow = 0x7070;  // where the user works
+
+// Gives the main window a native handle, so that the owner of a box can be told from "none".
+class HandleOnlyFormPeer final : public toolkit::FormPeer {
+ public:
+  platform::WindowHandle Handle() const override { return kMainWindow; }
+  void Changed(toolkit::Property, std::int32_t) override {}
+  void Show() override {}
+  void Close() override {}
+};
+
+class RecognitionRig {
+ public:
+  RecognitionRig() {
+    window.AttachPeer(std::make_unique<HandleOnlyFormPeer>());
+    window.SetIcon(kMainIcon);
+    button1.SetCaption("Start");
+    button1.OnClick = [this] { recognizer.Button1Click(); };
+    desktop.facts.foregroundWindow = kUserWindow;
+  }
+
+  // The gesture rows, with List1 showing the row numbers and List2 the commands.
+  void AddGesture(const std::vector<model::Direction>& steps, const std::string& command) {
+    const auto row = static_cast<std::size_t>(table.GestureCount++);
+    for (std::size_t step = 0; step < steps.size(); ++step) table.GestureDirections[row][step] = steps[step];
+    table.GestureLengths[row] = static_cast<std::int32_t>(steps.size());
+    table.GestureCommands[row] = command;
+    list1.Add(std::to_string(row));
+    list2.Add(command);
+  }
+
+  // The desktop's call names with "pump" (when tracePumps), "TrayIcon(<icon>)" and
+  // "DrawGesture(<row selected in List1>)" in between.
+  std::vector<std::string> Trace() const {
+    std::vector<std::string> trace;
+    const std::vector<platform::sim::Call>& calls = desktop.Calls();
+    std::size_t next = 0;
+    for (const auto& [callsBefore, mark] : marks_) {
+      for (; next < callsBefore; ++next) trace.push_back(WithoutTime(calls[next]));
+      trace.push_back(mark);
+    }
+    for (; next < calls.size(); ++next) trace.push_back(WithoutTime(calls[next]));
+    return trace;
+  }
+
+  platform::sim::SimDesktop desktop;
+  platform::Platform services = desktop.Bundle();
+  model::GestureTable table;
+  model::ProgramFlags flags;
+  toolkit::Form window;
+  toolkit::Button button1{window};
+  toolkit::ListBox list1{window};
+  toolkit::ListBox list2{window};
+  std::int32_t languageIndex = 0;
+  platform::WindowHandle savedForeground = 0;
+  bool tracePumps = false;
+  std::int32_t pumps = 0;
+
+  CommandLauncher launcher{services, window, languageIndex, savedForeground, [this] { Pump(); }};
+  Recognizer recognizer{services, table, flags, window, button1, list1, list2, launcher, languageIndex,
+                        savedForeground,
+                        {.pump = [this] { Pump(); },
+                         .changeTrayIcon = [this](platform::IconHandle icon) {
+                           Mark("TrayIcon(" + std::to_string(icon) + ")");
+                         },
+                         .drawGesture = [this] {
+                           Mark("DrawGesture(" + std::to_string(list1.ItemIndex()) + ")");
+                         }}};
+
+ private:
+  void Pump() {
+    ++pumps;
+    if (tracePumps) Mark("pump");
+    desktop.ProcessMessages();
+  }
+  static std::string WithoutTime(const platform::sim::Call& call) {
+    const std::string text = call.ToString();
+    return text.substr(text.find(' ') + 1);
+  }
+  void Mark(std::string mark) { marks_.emplace_back(desktop.Calls().size(), std::move(mark)); }
+
+  std::vector<std::pair<std::size_t, std::string>> marks_;
+};
+
+}  // namespace ostrel::recognition::testing

@@ -1,0 +1,79 @@
+// The recognizer inside the main window: Button1's click runs it, the tray data it sends is the
+// main window's, and a stored gesture fires from the window's own table and lists.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../model/temp_directory.h"
+#include "platform/sim/sim_desktop.h"
+#include "recognition_rig.h"
+#include "shell/gest.h"
+
+namespace ostrel::recognition {
+namespace {
+
+using platform::sim::Args;
+using testing::kMainWindow;
+
+constexpr platform::IconHandle kProgramIcon = 0x1234;
+
+class RecognizerInWindowTest : public ::testing::Test {
+ protected:
+  model::testing::TempDirectory folder;
+  platform::sim::SimDesktop desktop;
+  platform::Platform services = desktop.Bundle();
+  toolkit::Application application{services.shell, services.pump};
+  shell::TForm1 form{services, kProgramIcon};
+
+  void Start(const std::string& store) {
+    model::testing::WriteBytes(folder.Store(), store);
+    desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
+    form.AttachPeer(std::make_unique<testing::HandleOnlyFormPeer>());
+    application.CreateForm(form);
+    desktop.ClearCalls();
+  }
+  Args Tray(platform::IconHandle icon) { return {1, kMainWindow, 1, 7, 0x0402, icon, "Ostrel v1.45"}; }
+};
+
+TEST_F(RecognizerInWindowTest, AUserClickStartsARunThatFiresTheStoredGestureOnTheRelease) {
+  Start("[Main]\r\nNum=2\r\n1=90 \r\na0=C:\\up.exe\r\n2=0 270 \r\na1=C:\\Tools\\app.exe\r\n");
+  desktop.Cursor().At(0, {400, 300}).At(15, {430, 300}).At(35, {430, 330});
+  std::string captionWhileRunning;
+  desktop.At(20, [&] { captionWhileRunning = form.Button1.Caption(); });
+  desktop.At(45, [&] { form.flags.TriggerReleased = true; });
+
+  form.Button1.UserClicked();
+
+  EXPECT_EQ(captionWhileRunning, "Waiting...");
+  const auto icons = desktop.CallsNamed("NotifyIcon");
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons[0].args, Tray(desktop.facts.questionIcon));
+  EXPECT_EQ(icons[1].args, Tray(kProgramIcon));
+  const auto launches = desktop.CallsNamed("ShellExecute");
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].args, (Args{0, nullptr, "C:\\Tools\\app.exe", nullptr, "C:\\Tools\\", 1}));
+  EXPECT_EQ(form.List1.ItemIndex(), 1);
+  EXPECT_EQ(form.List2.ItemIndex(), 1);
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_TRUE(form.flags.Idle);
+}
+
+TEST_F(RecognizerInWindowTest, ASecondClickStopsTheRunInTheStoredLanguageWithoutLaunching) {
+  Start("[Main]\r\nLanguage=Russian\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\app.exe\r\n");
+  desktop.Cursor().At(0, {400, 300}).At(15, {430, 300});
+  std::string captionWhileRunning;
+  desktop.At(20, [&] { captionWhileRunning = form.Button1.Caption(); });
+  desktop.At(45, [&] { form.Button1.UserClicked(); });
+
+  form.Button1.UserClicked();
+
+  EXPECT_EQ(captionWhileRunning, "Ожидание");
+  EXPECT_EQ(form.Button1.Caption(), "Старт");
+  EXPECT_TRUE(desktop.CallsNamed("ShellExecute").empty());
+  EXPECT_EQ(desktop.CallsNamed("NotifyIcon").back().args, Tray(kProgramIcon));
+  EXPECT_EQ(form.List1.ItemIndex(), -1);
+}
+
+}  // namespace
+}  // namespace ostrel::recognition
