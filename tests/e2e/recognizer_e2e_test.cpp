@@ -1,0 +1,66 @@
+// Button1 in the live window starts and stops a recognizer run: its caption shows the run, and a
+// run that ends by a click launches nothing, although a stored gesture is bound to a command.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "e2e/harness/polling.h"
+#include "e2e/harness/wine_test.h"
+
+namespace ostrel::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The folder as Wine's Z: drive names it.
+std::string WindowsPath(const std::filesystem::path& path) {
+  std::string text = "Z:" + path.string();
+  for (char& character : text)
+    if (character == '/') character = '\\';
+  return text;
+}
+
+class RecognizerTest : public WineTest {
+ protected:
+  std::string Button1Caption() {
+    const auto button = probe().List().Find("Button1");
+    return button ? button->text : std::string("(no Button1)");
+  }
+};
+
+TEST_F(RecognizerTest, Button1StartsAndStopsARunAndAStopByClickLaunchesNothing) {
+  const std::filesystem::path folder = outputFolder() / "program";
+  const std::filesystem::path marker = outputFolder() / "launched.txt";
+  // One rightward step bound to a command file that leaves a marker when it runs.
+  ASSERT_TRUE(StartProgram("[Main]\r\nNum=1\r\n1=0 \r\na0=" + WindowsPath(folder / "mark.cmd") + "\r\n"));
+  std::ofstream(folder / "mark.cmd", std::ios::binary) << "@echo launched> \"" << WindowsPath(marker) << "\"\r\n";
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").rows.size() == 1; }, 10s, 100ms));
+  ASSERT_EQ(Button1Caption(), "Start");
+
+  probe().Click("Button1");
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 10s, 100ms))
+      << "caption: " << Button1Caption();
+  Screenshot("running");
+  // The run polls and pumps: the window still answers, and the caption stays while it runs.
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(Button1Caption(), "Waiting...");
+
+  probe().Click("Button1");
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 10s, 100ms))
+      << "caption: " << Button1Caption();
+  // A launched command file leaves its marker within about 0.35 s; give it three times that.
+  std::this_thread::sleep_for(1s);
+  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_FALSE(program().ExitCode().has_value()) << "the program ended";
+
+  // The command file itself works: run by hand, it leaves the marker.
+  session().RunWine({"cmd", "/c", WindowsPath(folder / "mark.cmd")}, 15s);
+  EXPECT_TRUE(PollUntil([&] { return std::filesystem::exists(marker); }, 5s, 100ms));
+}
+
+}  // namespace
+}  // namespace ostrel::e2e
