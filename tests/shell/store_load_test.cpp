@@ -55,7 +55,7 @@ TEST_F(StartupLoadTest, FirstStartWithoutAFileShowsTheDefaultsAndWritesNothing) 
 
 TEST_F(StartupLoadTest, StoredSettingsGesturesAndCatalogueReachTheWindow) {
   const std::string stored =
-      "[Main]\r\nLanguage=Russian\r\nMB=0x2\r\nUM=1\r\nx2=50\r\ny2=60\r\nScale=10\r\nAR=yes\r\n"
+      "[Main]\r\nLanguage=Russian\r\nMB=2\r\nUM=1\r\nx2=50\r\ny2=60\r\nScale=10\r\nAR=yes\r\n"
       "Num=3\r\n1=0 90 \r\na0=C:\\Tools\\app.exe\r\n2=180 \r\nA1=*Notes,,run notes\r\n3=270 270 \r\n"
       "[Messages]\r\nNumOfMessages=3\r\n1=Notes,,run notes\r\n2=Mail,,send\r\n3=Plain line\r\n";
   WriteStore(stored);
