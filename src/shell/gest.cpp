@@ -85,6 +85,15 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   CB2.OnClick = [this] { Recorder.CB2Click(); };
   Button2.OnClick = [this] { Recorder.Button2Click(); };
   Button3.OnClick = [this] { Deletion.Button3Click(); };
+  // The mouse-button trigger.
+  Messages().Set(toolkit::kWmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
+    Trigger.WMHookEvent(code, lParam);
+  });
+  UseMouse.OnClick = [this] { Trigger.UseMouseClick(); };
+  UseLeft.OnClick = [this] { Trigger.UseLeftClick(); };
+  UseMiddle.OnClick = [this] { Trigger.UseMiddleClick(); };
+  UseRight.OnClick = [this] { Trigger.UseRightClick(); };
+  Timer2.OnTimer = [this] { Trigger.Timer2Timer(); };
 }
 
 void TForm1::FormCreate() {
@@ -96,6 +105,8 @@ void TForm1::FormCreate() {
   platform_.kernel.SetCurrentDirectory(directory);
   ProgramDirectory = directory;
   ProgramFolder = platform_.kernel.ModulePath().parent_path();
+  // The hook library learns from the shared block where to post its reports.
+  Trigger.CreateSharedBlock();
 
   flags.CommitRequest = false;
   LoadSettings(*this);
@@ -104,6 +115,8 @@ void TForm1::FormCreate() {
   tray.Fill(Handle(), Icon());
   Preview.TakeImageBounds();
   LoadGestures(*this);
+  // Whatever UM said: with the trigger off the button reports are ignored.
+  platform_.hooks.InstallHook();
 }
 
 void TForm1::ProcessMessages() {

@@ -17,6 +17,7 @@
 #include "shell/list_rows_adapter.h"
 #include "shell/tray_icon.h"
 #include "toolkit/toolkit.h"
+#include "trigger/hook_bridge.h"
 
 namespace ostrel::shell {
 
@@ -115,6 +116,10 @@ class TForm1 : public toolkit::Form {
       *table_, flags, Preview, LanguageIndex,
       [this](const std::string& fileName) { return OpenStore(fileName); },
       {Button1, Button2, Button3, List1, CB2, List1Rows, List2Rows}, platform_, [this] { ProcessMessages(); }};
+  // The mouse-button trigger: the shared block, the hook reports, the trigger settings.
+  trigger::HookBridge Trigger{platform_, *this, flags, {UseMouse, UseLeft, UseMiddle, UseRight, Button1},
+                              [this](const std::string& fileName) { return OpenStore(fileName); },
+                              SavedForeground, [this] { ProcessMessages(); }};
 };
 
 }  // namespace ostrel::shell

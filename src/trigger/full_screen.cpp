@@ -1,0 +1,11 @@
+#include "trigger/full_screen.h"
+
+namespace ostrel::trigger {
+
+bool IsFullScreen(model::Rect windowRect, std::uint32_t exStyle, std::int32_t screenWidth,
+                  std::int32_t screenHeight) {
+  return (exStyle & WsExTopmost) != 0 &&
+         windowRect == model::Rect{0, 0, screenWidth, screenHeight};
+}
+
+}  // namespace ostrel::trigger

@@ -1,0 +1,150 @@
+#pragma once
+// The hook bridge over the simulated desktop, with the trigger's controls in a window of their
+// own and a stand-in for Button1Click: it flips Idle like the recognizer and, when that starts a
+// run, polls until Idle is true again, ending the run on a trigger release. A trace puts the
+// bridge's pumps and the stand-in's clicks between the desktop's recorded calls.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../model/temp_directory.h"
+#include "model/gesture_store.h"
+#include "model/program_flags.h"
+#include "platform/sim/sim_desktop.h"
+#include "toolkit/application.h"
+#include "toolkit/button.h"
+#include "toolkit/check_box.h"
+#include "toolkit/form.h"
+#include "toolkit/group_box.h"
+#include "toolkit/radio_button.h"
+#include "trigger/hook_bridge.h"
+#include "window_handles.h"
+
+namespace ostrel::trigger::testing {
+
+class BridgeRig {
+ public:
+  BridgeRig() {
+    desktop.facts.foregroundWindow = kUserWindow;
+    application.CreateForm(window);
+    Button1.OnClick = [this] { Button1Click(); };
+    // Connected as the main window connects them.
+    window.Messages().Set(toolkit::kWmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
+      bridge.WMHookEvent(code, lParam);
+    });
+    UseMouse.OnClick = [this] { bridge.UseMouseClick(); };
+    UseLeft.OnClick = [this] { bridge.UseLeftClick(); };
+    UseMiddle.OnClick = [this] { bridge.UseMiddleClick(); };
+    UseRight.OnClick = [this] { bridge.UseRightClick(); };
+  }
+
+  // The trigger On with the middle button, as a start-up with MB=2 and UM=1 leaves it; the calls
+  // and the trace start empty.
+  void TurnOnMiddle() {
+    bridge.CreateSharedBlock();
+    UseMiddle.SetChecked(true);
+    UseMouse.SetChecked(true);
+    Forget();
+  }
+  void Forget() {
+    desktop.ClearCalls();
+    marks_.clear();
+  }
+
+  // A report as the hook library posts it, handled through the window's message map.
+  void Report(std::uintptr_t code, std::intptr_t lParam = 0) {
+    window.UserMessage(toolkit::kWmHookEvent, code, lParam);
+  }
+  // The same report delivered by the pump at a virtual time.
+  void ReportAt(platform::sim::Milliseconds time, std::uintptr_t code, std::intptr_t lParam = 0) {
+    desktop.At(time, [this, code, lParam] { Report(code, lParam); });
+  }
+
+  std::uint8_t SharedTriggerButton() { return desktop.SharedBlock("OstrelGlobal")[16]; }
+  std::string StoredValue(const std::string& key) {
+    return model::GestureStore(".\\Gesture.ini", folder.Path()).ReadString("Main", key, "(none)");
+  }
+
+  // The desktop's calls without their times, with "pump", "Button1Click", "run ends" in between.
+  std::vector<std::string> Trace() const {
+    std::vector<std::string> trace;
+    const std::vector<platform::sim::Call>& calls = desktop.Calls();
+    std::size_t next = 0;
+    const auto callText = [&](std::size_t index) {
+      const std::string text = calls[index].ToString();
+      return text.substr(text.find(' ') + 1);
+    };
+    for (const auto& [callsBefore, mark] : marks_) {
+      for (; next < callsBefore; ++next) trace.push_back(callText(next));
+      trace.push_back(mark);
+    }
+    for (; next < calls.size(); ++next) trace.push_back(callText(next));
+    return trace;
+  }
+  void Mark(std::string mark) { marks_.emplace_back(desktop.Calls().size(), std::move(mark)); }
+
+  model::testing::TempDirectory folder;
+  platform::sim::SimDesktop desktop;
+  platform::Platform services = desktop.Bundle();
+  HandlesOnlyFactory factory;
+  toolkit::Application application{services.shell, services.pump, &factory};
+  toolkit::Form window;
+  toolkit::Button Button1{window};
+  toolkit::GroupBox GB{window};
+  toolkit::CheckBox UseMouse{GB};
+  toolkit::RadioButton UseLeft{GB};
+  toolkit::RadioButton UseRight{GB};
+  toolkit::RadioButton UseMiddle{GB};
+  model::ProgramFlags flags;
+  platform::WindowHandle savedForeground = 0;
+  std::int32_t runs = 0;  // runs the stand-in started
+
+  HookBridge bridge{services,
+                    window,
+                    flags,
+                    {UseMouse, UseLeft, UseMiddle, UseRight, Button1},
+                    [this](const std::string& fileName) {
+                      return model::GestureStore(fileName, folder.Path());
+                    },
+                    savedForeground,
+                    [this] {
+                      Mark("pump");
+                      application.ProcessMessages();
+                    }};
+
+ private:
+  void Button1Click() {
+    if (!Button1.Enabled()) return;
+    flags.Idle = !flags.Idle;
+    Mark(flags.Idle ? "Button1Click stops" : "Button1Click starts");
+    if (flags.Idle) return;
+    ++runs;
+    const platform::sim::Milliseconds start = desktop.Now();
+    while (!flags.Idle) {
+      if (desktop.Now() - start > kLongestRun) {
+        ADD_FAILURE() << "a run that no release ends";
+        flags.Idle = true;
+        break;
+      }
+      if (flags.TriggerReleased) {
+        flags.TriggerReleased = false;
+        flags.Idle = true;
+        Mark("run ends");
+        break;
+      }
+      desktop.ProcessMessages();
+      desktop.Sleep(10);
+    }
+  }
+
+  static constexpr platform::sim::Milliseconds kLongestRun = 60'000;
+  std::vector<std::pair<std::size_t, std::string>> marks_;
+};
+
+}  // namespace ostrel::trigger::testing

@@ -1,0 +1,154 @@
+// The trigger inside the main window: what start-up makes of the stored "MB" and "UM", the hook
+// reports reaching the bridge through the window's message map, the road of one gesture from the
+// press report to the launch, and Timer2's full-screen test.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../model/temp_directory.h"
+#include "platform/sim/sim_desktop.h"
+#include "shell/gest.h"
+#include "window_handles.h"
+
+namespace ostrel::trigger {
+namespace {
+
+using testing::kMainWindow;
+using testing::kUserWindow;
+using ::testing::ElementsAre;
+
+class TriggerInWindow : public ::testing::Test {
+ protected:
+  model::testing::TempDirectory folder;
+  platform::sim::SimDesktop desktop;
+  platform::Platform services = desktop.Bundle();
+  testing::HandlesOnlyFactory factory;
+  toolkit::Application application{services.shell, services.pump, &factory};
+  shell::TForm1 form{services, 0x1234};
+
+  void SetUp() override {
+    application.SetTitle("Ostrel");
+    desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
+    desktop.facts.foregroundWindow = kUserWindow;
+  }
+  void Start(const std::string& store) {
+    model::testing::WriteBytes(folder.Store(), store);
+    application.CreateForm(form);
+  }
+  // The calls of the trigger's contract with the hook library, in order.
+  std::vector<std::string> HookCalls() const {
+    std::vector<std::string> calls;
+    for (const std::string& name : desktop.CallNames())
+      if (name == "CreateSharedBlock" || name.find("Hook") != std::string::npos) calls.push_back(name);
+    return calls;
+  }
+  std::uint8_t SharedByte(std::size_t offset) { return desktop.SharedBlock("OstrelGlobal")[offset]; }
+  std::string Stored(const std::string& key) { return form.OpenStore().ReadString("Main", key, "(none)"); }
+  void ReportAt(platform::sim::Milliseconds time, std::uintptr_t code) {
+    desktop.At(time, [this, code] { form.UserMessage(toolkit::kWmHookEvent, code, 0); });
+  }
+};
+
+TEST_F(TriggerInWindow, StartupWithTheMiddleButtonOnInstallsTwiceAndPublishesTheWindow) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\n");
+  EXPECT_THAT(HookCalls(), ElementsAre("CreateSharedBlock", "InstallHook", "InstallHook"));
+  EXPECT_TRUE(form.UseMiddle.Checked());
+  EXPECT_TRUE(form.UseMouse.Checked());
+  EXPECT_EQ(SharedByte(8), kMainWindow & 0xFF);
+  EXPECT_EQ(SharedByte(9), kMainWindow >> 8);
+  EXPECT_EQ(SharedByte(16), 2);
+}
+
+TEST_F(TriggerInWindow, StartupWithNoStoredTriggerStillInstallsTheHooks) {
+  Start("");
+  EXPECT_THAT(HookCalls(), ElementsAre("CreateSharedBlock", "InstallHook"));
+  EXPECT_FALSE(form.UseMouse.Checked());
+  EXPECT_EQ(SharedByte(16), 0);
+  EXPECT_EQ(form.Trigger.Messages(), TriggerMessages{});
+}
+
+TEST_F(TriggerInWindow, StoredRightButtonIsSelectedWithOneStopPassOfButton1Click) {
+  Start("[Main]\r\nMB=3\r\n");
+  EXPECT_TRUE(form.UseRight.Checked());
+  EXPECT_FALSE(form.UseMouse.Checked());
+  EXPECT_EQ(SharedByte(16), 3);
+  EXPECT_EQ(form.Trigger.Messages().TriggerDown, 516u);
+  EXPECT_EQ(Stored("MB"), "3");
+  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_EQ(desktop.Now(), 0u) << "no run polled";
+  EXPECT_THAT(HookCalls(), ElementsAre("CreateSharedBlock", "InstallHook"));
+}
+
+TEST_F(TriggerInWindow, WithoutASharedBlockTheProgramStartsAndTheTriggerSettingsWork) {
+  desktop.facts.sharedBlockFails = true;
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
+  EXPECT_FALSE(form.Trigger.Block().IsShared());
+  EXPECT_EQ(form.Trigger.Block().TriggerButton(), 2);
+  EXPECT_THAT(form.List1.Items(), ElementsAre("0"));
+  EXPECT_THAT(HookCalls(), ElementsAre("CreateSharedBlock", "InstallHook", "InstallHook"));
+}
+
+TEST_F(TriggerInWindow, TheRoadOfOneGestureFromThePressReportToTheLaunch) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=2\r\n1=90 \r\na0=C:\\Up.cmd\r\n2=0 \r\na1=C:\\Tools\\marker.cmd\r\n");
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {500, 300}).LineTo({560, 300}, 5, 5);
+  ReportAt(0, 0x0207);
+  ReportAt(100, 0x0208);
+
+  application.ProcessMessages();
+
+  const auto launches = desktop.CallsNamed("ShellExecute");
+  ASSERT_EQ(launches.size(), 1u);
+  EXPECT_EQ(launches[0].args[2].Text(), "C:\\Tools\\marker.cmd");
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_EQ(form.List1.ItemIndex(), 1);
+  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_FALSE(form.flags.TriggerReleased);
+  // The release is acted on at the poll after it: within 10 ms.
+  EXPECT_LE(launches[0].time, 110u);
+}
+
+TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {500, 300});
+  ReportAt(0, 0x0207);
+  ReportAt(80, 0x0208);
+  ReportAt(80, HookReplayMiddle);
+
+  application.ProcessMessages();
+
+  EXPECT_TRUE(desktop.CallsNamed("ShellExecute").empty());
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_TRUE(form.flags.Idle);
+  const auto clicks = desktop.CallsNamed("MouseEvent");
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0].args[0].Number(), 0x20);
+  EXPECT_EQ(clicks[1].args[0].Number(), 0x40);
+  EXPECT_EQ(SharedByte(16), 2);
+}
+
+TEST_F(TriggerInWindow, Timer2RunsTheFullScreenTest) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\n");
+  constexpr platform::WindowHandle kGame = 0x6A6E;
+  desktop.facts.windowRects[kGame] = {0, 0, 1024, 768};
+  desktop.facts.windowExStyles[kGame] = 0x8;
+  desktop.facts.foregroundWindow = kGame;
+  desktop.ClearCalls();
+
+  form.Timer2.Tick();
+  EXPECT_FALSE(form.UseMouse.Checked());
+  EXPECT_TRUE(form.flags.Suspended);
+
+  desktop.facts.foregroundWindow = kUserWindow;
+  form.Timer2.Tick();
+  EXPECT_TRUE(form.UseMouse.Checked());
+  EXPECT_FALSE(form.flags.Suspended);
+  EXPECT_THAT(HookCalls(), ElementsAre("UnInstallHook", "InstallHook"));
+}
+
+}  // namespace
+}  // namespace ostrel::trigger
