@@ -7,7 +7,8 @@ namespace ostrel::recording {
 
 namespace {
 
-// Degrees to radians as the drawing has always taken them: divided by 180 first, then times pi.
+// Degrees to radians: divided by 180 first, then times pi, at extended precision; the native and
+// the Windows build then round every step of a recorded direction alike.
 long double Radians(std::int64_t degrees) {
   return static_cast<long double>(degrees) / 180.0L * std::numbers::pi_v<long double>;
 }
