@@ -1,0 +1,53 @@
+// The decision of one hook callback, the part of the callback that is the library's own (the rest
+// is the shared block's two loads and PostMessageA): a move while the trigger is held, the
+// press-and-release pair of a click with its replay request, a move with no button held, and a
+// Shift report.
+#include <benchmark/benchmark.h>
+
+#include "kelvo/hook_policy.h"
+
+namespace ostrel::kelvo {
+namespace {
+
+constexpr BlockView kMiddle{true, 2};
+
+void MoveWhileTheTriggerIsHeld(benchmark::State& state) {
+  MousePolicy policy;
+  policy.Decide({WmMButtonDown, 500, 300, false}, kMiddle);
+  std::int32_t x = 500;
+  for (auto _ : state) {
+    x = x == 700 ? 500 : x + 1;
+    benchmark::DoNotOptimize(policy.Decide({WmMouseMove, x, 300, false}, kMiddle));
+  }
+}
+BENCHMARK(MoveWhileTheTriggerIsHeld);
+
+void MoveWithNothingHeld(benchmark::State& state) {
+  MousePolicy policy;
+  std::int32_t x = 0;
+  for (auto _ : state) {
+    x = (x + 1) & 1023;
+    benchmark::DoNotOptimize(policy.Decide({WmMouseMove, x, 300, false}, kMiddle));
+  }
+}
+BENCHMARK(MoveWithNothingHeld);
+
+// Two callbacks per iteration.
+void ClickPressAndRelease(benchmark::State& state) {
+  MousePolicy policy;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(policy.Decide({WmMButtonDown, 500, 300, false}, kMiddle));
+    benchmark::DoNotOptimize(policy.Decide({WmMButtonUp, 503, 301, false}, kMiddle));
+  }
+}
+BENCHMARK(ClickPressAndRelease);
+
+void ShiftPress(benchmark::State& state) {
+  KeyPolicy policy;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(policy.Decide({WmKeyDown, VkLShift, 0x2A, false, false}, kMiddle));
+}
+BENCHMARK(ShiftPress);
+
+}  // namespace
+}  // namespace ostrel::kelvo
