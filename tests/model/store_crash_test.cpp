@@ -24,12 +24,19 @@ const std::string Padding(700, 'p');  // large values, so that a torn file would
 std::string Key(int i) { return "k" + std::to_string(i); }
 
 // The child: writes round `round`, pass after pass over the keys in order, until it is killed.
-[[noreturn]] void WriteUntilKilled(const std::filesystem::path& directory, int round) {
+// After its first write it says so on `started`, so that the kill falls while it is writing,
+// however slowly a loaded machine lets it begin.
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& directory, int round, int started) {
   GestureStore store(".\\Gesture.ini", directory);
   try {
     for (int pass = 1;; ++pass) {
       for (int i = 0; i < KeyCount; ++i) {
         store.WriteString("Main", Key(i), std::to_string(round) + "." + std::to_string(pass) + "|" + Padding);
+        if (pass == 1 && i == 0) {
+          const char byte = 1;
+          if (write(started, &byte, 1) != 1) _exit(4);
+          close(started);
+        }
       }
     }
   } catch (...) {
@@ -60,12 +67,21 @@ TEST(StoreCrashSafety, KilledWriterLeavesEveryKeyOldOrNew) {
   std::mt19937 random(20261222);
   std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-  int rounds = 0, changedRounds = 0;
+  int rounds = 0, midPassRounds = 0;
   while (std::chrono::steady_clock::now() < deadline && rounds < 300) {
     const int round = ++rounds;
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) WriteUntilKilled(directory.Path(), round);
+    if (child == 0) {
+      close(started[0]);
+      WriteUntilKilled(directory.Path(), round, started[1]);
+    }
+    close(started[1]);
+    char byte = 0;
+    ASSERT_EQ(read(started[0], &byte, 1), 1) << "the writer of round " << round << " never wrote";
+    close(started[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
     kill(child, SIGKILL);
     int status = 0;
@@ -88,10 +104,10 @@ TEST(StoreCrashSafety, KilledWriterLeavesEveryKeyOldOrNew) {
       ASSERT_TRUE(passes[i] == passes[0] || passes[i] == passes[0] - 1) << "round " << round << ", key " << i;
       ASSERT_LE(passes[i], passes[i - 1]) << "round " << round << ", key " << i;
     }
-    if (passes[0] > 0) ++changedRounds;
+    if (passes.front() != passes.back()) ++midPassRounds;
   }
-  // Most rounds must have been killed in the middle of writing, or the test proved nothing.
-  EXPECT_GT(changedRounds, rounds / 2);
+  // Some kills must have fallen between the writes of one pass, or the test proved nothing.
+  EXPECT_GT(midPassRounds, 0) << "of " << rounds << " rounds";
 }
 
 }  // namespace
