@@ -1,0 +1,428 @@
+// The mouse-button trigger with real input under Wine: a gesture drawn with the middle button
+// launches its command; a plain middle click or double-click reaches the window under the cursor
+// exactly as made (replayed by the program); Shift and a full-screen window suspend the trigger;
+// and while the program shows a message box the mouse goes on working for other windows.
+//
+// clicklog.exe is the window under the cursor: it logs each button message it receives, and
+// with --hook also every button event of the desktop as its own low-level hook sees it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/harness/polling.h"
+#include "e2e/harness/wine_test.h"
+
+namespace ostrel::e2e {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace std::chrono_literals;
+
+// The folder as Wine's Z: drive names it.
+std::string WindowsPath(const std::filesystem::path& path) {
+  std::string text = "Z:" + path.string();
+  for (char& character : text)
+    if (character == '/') character = '\\';
+  return text;
+}
+
+// One line of clicklog's log: "<tick> <microseconds> <event> <x> <y> [<detail>]".
+struct LogLine {
+  unsigned long tick = 0;        // GetTickCount, the clock of Wine's debug timestamps
+  unsigned long long micros = 0;  // the performance counter
+  std::string event;
+  std::string detail;  // for hook lines: "<button event> <injected>"
+};
+
+class ClickLog {
+ public:
+  explicit ClickLog(std::filesystem::path file) : file_(std::move(file)) {}
+  const std::filesystem::path& file() const { return file_; }
+
+  std::vector<LogLine> Lines() const {
+    std::vector<LogLine> lines;
+    std::ifstream in(file_);
+    for (std::string text; std::getline(in, text);) {
+      if (!text.empty() && text.back() == '\r') text.pop_back();  // written in text mode
+      std::istringstream fields(text);
+      LogLine line;
+      int x = 0, y = 0;
+      fields >> line.tick >> line.micros >> line.event >> x >> y;
+      std::getline(fields >> std::ws, line.detail);
+      lines.push_back(line);
+    }
+    return lines;
+  }
+  // The button messages the window received, in order.
+  std::vector<std::string> Received() const {
+    std::vector<std::string> events;
+    for (const LogLine& line : Lines())
+      if (line.event != "ready" && line.event != "closed" && line.event != "hook")
+        events.push_back(line.event);
+    return events;
+  }
+  // What clicklog's own hook saw, as "<event> <injected>".
+  std::vector<std::string> Hooked() const {
+    std::vector<std::string> events;
+    for (const LogLine& line : Lines())
+      if (line.event == "hook") events.push_back(line.detail);
+    return events;
+  }
+  bool Ready() const {
+    const auto lines = Lines();
+    return std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.event == "ready"; });
+  }
+  bool Closed() const {
+    const auto lines = Lines();
+    return std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.event == "closed"; });
+  }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// For each hook line with `hooked` ("ldown 0"), the microseconds to the first later line for
+// which `arrived` holds.
+template <typename Arrived>
+std::vector<long long> DelaysAfterHook(const std::vector<LogLine>& lines, const std::string& hooked,
+                                       Arrived arrived) {
+  std::vector<long long> delays;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].event != "hook" || lines[i].detail != hooked) continue;
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      if (arrived(lines[j])) {
+        delays.push_back(static_cast<long long>(lines[j].micros - lines[i].micros));
+        break;
+      }
+    }
+  }
+  return delays;
+}
+
+std::string Joined(const std::vector<long long>& values) {
+  std::ostringstream text;
+  for (long long value : values) text << value << " ";
+  return text.str();
+}
+
+long long Median(std::vector<long long> values) {
+  if (values.empty()) return -1;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+class TriggerTest : public WineTest {
+ protected:
+  // Clear of the main window, which the toolkit centres on the screen (214, 182, 596 x 404).
+  static constexpr Point kWindowCentre{920, 140};
+  static constexpr Point kGestureStart{40, 640};
+
+  // The trigger on with the middle button, and the rightward gesture (0) bound to `command`, by
+  // default a command file that appends a line to the marker at each launch.
+  ::testing::AssertionResult StartWithGesture(std::optional<std::string> command = std::nullopt) {
+    folder_ = outputFolder() / "program";
+    marker_ = outputFolder() / "launched.txt";
+    const std::string bound = command ? *command : WindowsPath(folder_ / "mark.cmd");
+    auto started = StartProgram("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + bound + "\r\n");
+    if (!started) return started;
+    std::ofstream(folder_ / "mark.cmd", std::ios::binary)
+        << "@echo launched>> \"" << WindowsPath(marker_) << "\"\r\n";
+    if (!PollUntil([&] { return UseMouse() == 1; }, 10s, 100ms))
+      return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
+    return ::testing::AssertionSuccess();
+  }
+
+  ClickLog StartClickLog(const std::string& name, std::vector<std::string> options = {}) {
+    ClickLog log(outputFolder() / (name + ".log"));
+    std::vector<std::string> arguments{binaries().uiprobeExe.parent_path().string() + "/clicklog.exe",
+                                       "--log", name + ".log", "--rect", "830", "60", "180", "160"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    session().StartWine(arguments, outputFolder(), outputFolder() / (name + ".out"));
+    EXPECT_TRUE(PollUntil([&] { return log.Ready(); }, 15s, 50ms)) << name << " did not start";
+    return log;
+  }
+
+  std::optional<int> UseMouse() {
+    const auto control = probe().List().Find("UseMouse");
+    return control ? control->check : std::nullopt;
+  }
+  std::string Button1Caption() {
+    const auto button = probe().List().Find("Button1");
+    return button ? button->text : std::string("(no Button1)");
+  }
+  int Launches() {
+    std::ifstream in(marker_);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+  }
+
+  // Press, 60 px to the right in three moves, release, starting at `from`. With waitForRun the
+  // moves wait until Button1 shows the run, so that the run's anchor is the press point.
+  void DrawRightwardGesture(Point from, bool waitForRun) {
+    input().MouseMove(from);
+    input().MouseDown(MouseButton::Middle);
+    if (waitForRun) {
+      EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms))
+          << "no run started; Button1: " << Button1Caption();
+    }
+    for (int dx : {20, 40, 60}) input().MouseMove({from.x + dx, from.y});
+    input().MouseUp(MouseButton::Middle);
+  }
+
+  void Shift(bool down) {
+    const CommandResult result =
+        session().RunTool({"xdotool", down ? "keydown" : "keyup", "shift"}, 10s);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path marker_;
+};
+
+TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
+  ASSERT_TRUE(StartWithGesture());
+
+  DrawRightwardGesture(kGestureStart, true);
+
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the marker never appeared";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+  EXPECT_EQ(probe().Rows("List1").selection, 0);
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Launches(), 1) << "one gesture, one launch";
+  EXPECT_TRUE(program().Running());
+}
+
+TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  // What the window makes of a click and a double-click of a button the trigger leaves alone.
+  input().MouseMove(kWindowCentre);
+  input().Click(MouseButton::Left, 2, 100);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 4; }, 5s, 50ms));
+  EXPECT_THAT(log.Received(), ElementsAre("ldown", "lup", "ldbl", "lup"));
+
+  input().Click(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 6; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::this_thread::sleep_for(700ms);  // a double-click's time, for a late second copy
+  input().Click(MouseButton::Middle, 2, 100);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 10; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::this_thread::sleep_for(1s);
+
+  const std::vector<std::string> received = log.Received();
+  ASSERT_GE(received.size(), 4u);
+  EXPECT_THAT(std::vector<std::string>(received.begin() + 4, received.end()),
+              ElementsAre("mdown", "mup", "mdown", "mup", "mdbl", "mup"));
+  // Each physical event was taken from the window and the program put the click back.
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0", "mdown 1", "mup 1",  //
+                                  "mdown 0", "mup 0", "mdown 1", "mup 1",  //
+                                  "mdown 0", "mup 0", "mdown 1", "mup 1"));
+  EXPECT_EQ(Launches(), 0);
+  EXPECT_EQ(Button1Caption(), "Start");
+  RecordProperty("release_to_replayed_press_us",
+                 Joined(DelaysAfterHook(log.Lines(), "mup 0",
+                                        [](const LogLine& l) { return l.detail == "mdown 1"; })));
+}
+
+TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaunches) {
+  ASSERT_TRUE(StartWithGesture());
+
+  // Shift's press suspends the trigger, and each timer tick switches it on again while the key
+  // stays down until the key's next repeat; an attempt counts when the trigger was suspended
+  // before the press and still after the release, so no tick came in between.
+  int cleanAttempts = 0;
+  for (int attempt = 0; attempt < 5 && cleanAttempts < 2; ++attempt) {
+    Shift(true);
+    ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms)) << "Shift did not suspend";
+    DrawRightwardGesture(kGestureStart, false);
+    const bool clean = UseMouse() == 0;
+    Shift(false);
+    ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "Shift's release did not resume";
+    std::this_thread::sleep_for(1s);
+    if (clean) {
+      ++cleanAttempts;
+      EXPECT_EQ(Launches(), 0) << "a gesture drawn while suspended launched";
+    }
+    std::filesystem::remove(marker_);
+  }
+  ASSERT_GE(cleanAttempts, 1) << "every attempt met a timer tick";
+  EXPECT_EQ(Button1Caption(), "Start");
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after Shift's release";
+}
+
+TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {
+  ASSERT_TRUE(StartWithGesture());
+
+  const auto shown = std::chrono::steady_clock::now();
+  const ClickLog fullScreen = StartClickLog("fullscreen", {"--fullscreen"});
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 50ms)) << "the trigger stayed on";
+  const auto suspendedAfter = std::chrono::steady_clock::now() - shown;
+  Screenshot("full-screen");
+
+  // Suspended: the middle button is the full-screen window's.
+  input().MouseMove({500, 400});
+  input().Click(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return fullScreen.Received().size() == 2; }, 5s, 50ms));
+  EXPECT_THAT(fullScreen.Received(), ElementsAre("mdown", "mup"));
+
+  input().Click(MouseButton::Left);  // closes it
+  ASSERT_TRUE(PollUntil([&] { return fullScreen.Closed(); }, 5s, 50ms));
+  EXPECT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "the trigger stayed suspended";
+  RecordProperty("suspended_within_ms",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(suspendedAfter).count()));
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after the resume";
+}
+
+TEST_F(TriggerTest, WhileAMessageBoxShowsTheMouseKeepsWorkingForOtherWindows) {
+  // parser.dll reports every script as not parsed: the launch shows the parse error box.
+  ASSERT_TRUE(StartWithGesture("*Broken,,script"));
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  DrawRightwardGesture(kGestureStart, true);
+  std::optional<TopLevelRecord> box;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        for (const TopLevelRecord& window : probe().Windows())
+          if (window.className == "#32770" && window.visible) box = window;
+        return box.has_value();
+      },
+      10s, 100ms))
+      << "no message box";
+
+  // Left clicks on another window: each must arrive, and its delay is measured from clicklog's
+  // own hook (ahead of the program's in the chain) to the window.
+  for (int click = 1; click <= 5; ++click) {
+    input().MouseMove(kWindowCentre);
+    input().Click(MouseButton::Left);
+    ASSERT_TRUE(PollUntil([&] { return log.Received().size() == static_cast<std::size_t>(2 * click); },
+                          5s, 10ms))
+        << "click " << click << " did not arrive";
+    std::this_thread::sleep_for(600ms);  // no double-click
+  }
+  // A middle click goes through the program, which handles it inside the box's own loop.
+  input().Click(MouseButton::Middle);
+  EXPECT_TRUE(PollUntil([&] { return log.Received().size() == 12; }, 5s, 10ms));
+  const std::vector<std::string> received = log.Received();
+  ASSERT_GE(received.size(), 10u);
+  EXPECT_THAT(std::vector<std::string>(received.begin() + 10, received.end()),
+              ElementsAre("mdown", "mup"));
+  RecordProperty("left_press_to_window_us",
+                 Joined(DelaysAfterHook(log.Lines(), "ldown 0",
+                                        [](const LogLine& l) { return l.event == "ldown"; })));
+  const std::vector<TopLevelRecord> windows = probe().Windows();
+  EXPECT_TRUE(std::any_of(windows.begin(), windows.end(),
+                          [](const TopLevelRecord& w) { return w.className == "#32770" && w.visible; }))
+      << "the box closed by itself";
+  EXPECT_EQ(Launches(), 0);
+}
+
+// The release-to-launch time and the cost of the program's mouse hook, measured on Wine's clock:
+// clicklog's hook (called ahead of the program's) stamps the real release, and the program runs
+// with Wine's process traces, stamped with the same tick count, which show the moment it starts
+// the command. Figures only: the test checks that every gesture launched and every click arrived.
+class TriggerTimingTest : public TriggerTest {
+ protected:
+  // The launches of mark.cmd in the program's trace, as tick counts (Wine's "seconds.millis").
+  std::vector<unsigned long> LaunchTicks(const std::filesystem::path& traceFile) {
+    std::vector<unsigned long> ticks;
+    std::ifstream in(traceFile);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("trace:process:") == std::string::npos || line.find("mark.cmd") == std::string::npos)
+        continue;
+      unsigned long seconds = 0, millis = 0;
+      char dot = 0;
+      std::istringstream stamp(line);
+      if (stamp >> seconds >> dot >> millis && dot == '.') ticks.push_back(seconds * 1000 + millis);
+    }
+    return ticks;
+  }
+};
+
+TEST_F(TriggerTimingTest, ReleaseToLaunchAndTheMouseHooksCost) {
+  folder_ = outputFolder() / "program";
+  marker_ = outputFolder() / "launched.txt";
+  const ProgramFolder programFolder(folder_, binaries(),
+                                    "[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" +
+                                        WindowsPath(folder_ / "mark.cmd") + "\r\n");
+  std::ofstream(folder_ / "mark.cmd", std::ios::binary)
+      << "@echo launched>> \"" << WindowsPath(marker_) << "\"\r\n";
+  Environment environment = session().environment();
+  environment["WINEDEBUG"] = "-all,+timestamp,+process";
+  const std::filesystem::path trace = outputFolder() / "program-trace.log";
+  ChildProcess tracedProgram = ChildProcess::Start({{"wine", "Ostrel.exe"}, environment, folder_}, trace);
+  ASSERT_TRUE(probe().WaitWindow(20s)) << "exit code " << tracedProgram.ExitCode().value_or(-1);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 10s, 100ms));
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  constexpr int kGestures = 5;
+  for (int gesture = 1; gesture <= kGestures; ++gesture) {
+    DrawRightwardGesture(kGestureStart, true);
+    ASSERT_TRUE(PollUntil([&] { return Launches() == gesture; }, 10s, 50ms)) << "gesture " << gesture;
+    ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  }
+  std::vector<unsigned long> releases;
+  for (const LogLine& line : log.Lines())
+    if (line.event == "hook" && line.detail == "mup 0") releases.push_back(line.tick);
+  const std::vector<unsigned long> launches = LaunchTicks(trace);
+  std::vector<long long> releaseToLaunch;
+  for (unsigned long release : releases) {
+    const auto launch = std::find_if(launches.begin(), launches.end(),
+                                     [&](unsigned long tick) { return tick >= release; });
+    if (launch != launches.end()) releaseToLaunch.push_back(static_cast<long long>(*launch - release));
+  }
+  EXPECT_EQ(releaseToLaunch.size(), static_cast<std::size_t>(kGestures)) << "launches in the trace";
+
+  // The same left clicks on clicklog with the program's mouse hook in the chain and without it.
+  const auto leftClicks = [&](int count) {
+    const std::size_t before = log.Received().size();
+    for (int click = 1; click <= count; ++click) {
+      input().MouseMove(kWindowCentre);
+      input().Click(MouseButton::Left);
+      EXPECT_TRUE(PollUntil([&] { return log.Received().size() == before + 2 * click; }, 5s, 10ms));
+      std::this_thread::sleep_for(600ms);
+    }
+  };
+  const auto pressDelays = [&](std::size_t skip) {
+    auto delays = DelaysAfterHook(log.Lines(), "ldown 0", [](const LogLine& l) { return l.event == "ldown"; });
+    return std::vector<long long>(delays.begin() + static_cast<long>(std::min(skip, delays.size())), delays.end());
+  };
+  leftClicks(8);
+  const std::vector<long long> withHook = pressDelays(0);
+  probe().Click("UseMouse");  // the trigger off: UnInstallHook
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 50ms));
+  leftClicks(8);
+  const std::vector<long long> withoutHook = pressDelays(withHook.size());
+
+  RecordProperty("release_to_launch_ms", Joined(releaseToLaunch));
+  RecordProperty("release_to_launch_median_ms", std::to_string(Median(releaseToLaunch)));
+  RecordProperty("press_to_window_with_hook_us", Joined(withHook));
+  RecordProperty("press_to_window_without_hook_us", Joined(withoutHook));
+  std::cout << "release to launch (ms): " << Joined(releaseToLaunch) << "\n"
+            << "left press to window with the program's hook (us): " << Joined(withHook) << "\n"
+            << "left press to window without it (us): " << Joined(withoutHook) << "\n";
+}
+
+}  // namespace
+}  // namespace ostrel::e2e
