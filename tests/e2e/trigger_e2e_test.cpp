@@ -274,16 +274,19 @@ TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {
   ASSERT_TRUE(StartWithGesture());
 
   const auto shown = std::chrono::steady_clock::now();
-  const ClickLog fullScreen = StartClickLog("fullscreen", {"--fullscreen"});
+  const ClickLog fullScreen = StartClickLog("fullscreen", {"--fullscreen", "--hook"});
   ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 50ms)) << "the trigger stayed on";
   const auto suspendedAfter = std::chrono::steady_clock::now() - shown;
   Screenshot("full-screen");
 
-  // Suspended: the middle button is the full-screen window's.
+  // Suspended: the middle button is the full-screen window's, straight, with no replay: start-up
+  // installed the hooks twice (UM=1), and the one removal left no mouse hook behind.
   input().MouseMove({500, 400});
   input().Click(MouseButton::Middle);
   ASSERT_TRUE(PollUntil([&] { return fullScreen.Received().size() == 2; }, 5s, 50ms));
+  std::this_thread::sleep_for(500ms);
   EXPECT_THAT(fullScreen.Received(), ElementsAre("mdown", "mup"));
+  EXPECT_THAT(fullScreen.Hooked(), ElementsAre("mdown 0", "mup 0"));
 
   input().Click(MouseButton::Left);  // closes it
   ASSERT_TRUE(PollUntil([&] { return fullScreen.Closed(); }, 5s, 50ms));
