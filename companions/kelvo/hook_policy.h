@@ -8,9 +8,10 @@
 // - Nothing is swallowed or reported while there is no main window or no trigger button (the
 //   block's TriggerButton is 0, also while the program injects a replayed click).
 // - An injected event (LLMHF_INJECTED, from any integrity level) is never swallowed nor reported
-//   and changes nothing that is remembered: the program's replayed click must reach the window
-//   under the cursor even when the program has already put the trigger button back into the
-//   block by the time the hook thread sees the click. So only physical input draws gestures.
+//   (its position still counts as a place the cursor has been): the program's replayed click
+//   must reach the window under the cursor even when the program has already put the trigger
+//   button back into the block by the time the hook thread sees the click. So only physical
+//   input draws gestures.
 // - A physical press of the trigger button is reported with its message number and swallowed.
 //   Its release is reported and swallowed too, and only a release whose press was swallowed is:
 //   a window never sees half of a click. A release within ClickSlop pixels of its press, with
