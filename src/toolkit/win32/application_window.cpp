@@ -21,18 +21,6 @@ ApplicationWindow::~ApplicationWindow() {
   if (window_) DestroyWindow(window_);
 }
 
-LRESULT CALLBACK ApplicationWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                                    LPARAM lParam) {
-  ApplicationWindow* self = WindowOwner<ApplicationWindow>(window, message, lParam);
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) self->window_ = window;
-  if (message == WM_NCDESTROY) {
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CLOSE:

@@ -27,7 +27,9 @@ class ApplicationWindow final : public ApplicationPeer {
   bool BecomeFocusedForm(const Form& form);
   void FormGone(const Form& form);
 
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The window procedure of the class (window_classes.h).
+  template <typename Owner>
+  friend LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

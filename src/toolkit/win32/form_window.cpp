@@ -55,18 +55,6 @@ FormWindow::~FormWindow() {
   if (font_) DeleteObject(font_);
 }
 
-LRESULT CALLBACK FormWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                             LPARAM lParam) {
-  FormWindow* self = WindowOwner<FormWindow>(window, message, lParam);
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCCREATE) self->window_ = window;
-  if (message == WM_NCDESTROY) {
-    self->window_ = nullptr;
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (auto routed = RouteToChild(message, wParam, lParam)) return *routed;
   switch (message) {

@@ -31,7 +31,9 @@ class FormWindow final : public FormPeer {
   HFONT Font() const { return font_; }
   Tooltips& Tips() { return *tooltips_; }
 
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The window procedure of the class (window_classes.h).
+  template <typename Owner>
+  friend LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -20,18 +20,12 @@ TimerPeer::~TimerPeer() {
   if (window_) DestroyWindow(window_);
 }
 
-LRESULT CALLBACK TimerPeer::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-  TimerPeer* self = WindowOwner<TimerPeer>(window, message, lParam);
-  if (self) {
-    if (message == WM_NCCREATE) self->window_ = window;
-    if (message == WM_NCDESTROY) self->window_ = nullptr;
-    if (message == WM_TIMER && wParam == kTimerId) {
-      self->timer_.Tick();
-      return 0;
-    }
+LRESULT TimerPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TIMER && wParam == kTimerId) {
+    timer_.Tick();
+    return 0;
   }
-  return DefWindowProcW(window, message, wParam, lParam);
+  return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 void TimerPeer::Changed(Property property, std::int32_t) {

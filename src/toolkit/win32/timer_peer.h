@@ -17,9 +17,12 @@ class TimerPeer final : public Peer {
   WindowHandle Handle() const override { return 0; }
   void Changed(Property property, std::int32_t index) override;
 
-  static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // The window procedure of the class (window_classes.h).
+  template <typename Owner>
+  friend LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Apply();
   Timer& timer_;
   HWND window_ = nullptr;

@@ -23,8 +23,8 @@ Win32PeerFactory::Win32PeerFactory(HINSTANCE instance) : instance_(instance) {
   controls.dwSize = sizeof controls;
   controls.dwICC = ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES;
   InitCommonControlsEx(&controls);
-  RegisterWindowClasses(instance_, ApplicationWindow::WindowProcedure, FormWindow::WindowProcedure,
-                        TimerPeer::WindowProcedure);
+  RegisterWindowClasses(instance_, OwnedWindowProcedure<ApplicationWindow>,
+                        OwnedWindowProcedure<FormWindow>, OwnedWindowProcedure<TimerPeer>);
 }
 
 std::unique_ptr<ApplicationPeer> Win32PeerFactory::CreatePeer(Application& application) {

@@ -29,4 +29,19 @@ Owner* WindowOwner(HWND window, UINT message, LPARAM lParam) {
   return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+// The procedure of our own classes: a window belongs to the object it was created for, which
+// learns its window at WM_NCCREATE, forgets it at WM_NCDESTROY and answers every message between
+// through its HandleMessage.
+template <typename Owner>
+LRESULT CALLBACK OwnedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  Owner* owner = WindowOwner<Owner>(window, message, lParam);
+  if (!owner) return DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCCREATE) owner->window_ = window;
+  if (message == WM_NCDESTROY) {
+    owner->window_ = nullptr;
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  return owner->HandleMessage(message, wParam, lParam);
+}
+
 }  // namespace ostrel::toolkit::win32
