@@ -8,6 +8,7 @@
 // (see ProfileFile for how the file is replaced).
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,5 +66,9 @@ class GestureStore {
   std::string fileName_;
   ProfileFile file_;
 };
+
+// How a handler gets its store object: the window opens it for the file name as the handler
+// spells it.
+using StoreOpener = std::function<GestureStore(const std::string& fileName)>;
 
 }  // namespace ostrel::model

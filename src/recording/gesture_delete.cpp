@@ -13,7 +13,7 @@ constexpr std::uint16_t DeleteKey = 46;
 
 GestureDelete::GestureDelete(model::GestureTable& table, model::ListRows& list1Rows,
                              model::ListRows& list2Rows, GesturePreview& preview,
-                             StoreOpener openStore)
+                             model::StoreOpener openStore)
     : table_(table),
       list1Rows_(list1Rows),
       list2Rows_(list2Rows),

@@ -8,7 +8,7 @@
 #include "model/gesture_table.h"
 #include "model/list_rows.h"
 #include "recording/gesture_preview.h"
-#include "recording/store_opener.h"
+#include "model/gesture_store.h"
 
 namespace ostrel::recording {
 
@@ -17,7 +17,7 @@ class GestureDelete {
   // list1Rows, list2Rows: List1 and List2 as rows of text. openStore: opens the store
   // over Gesture.ini.
   GestureDelete(model::GestureTable& table, model::ListRows& list1Rows, model::ListRows& list2Rows,
-                GesturePreview& preview, StoreOpener openStore);
+                GesturePreview& preview, model::StoreOpener openStore);
 
   // Nothing, and no store access, when no row is selected.
   void Button3Click();
@@ -29,7 +29,7 @@ class GestureDelete {
   model::ListRows& list1Rows_;
   model::ListRows& list2Rows_;
   GesturePreview& preview_;
-  StoreOpener openStore_;
+  model::StoreOpener openStore_;
 };
 
 }  // namespace ostrel::recording

@@ -20,7 +20,7 @@ constexpr std::uint32_t DragInterval = 1;
 }  // namespace
 
 GesturePreview::GesturePreview(const model::GestureTable& table, model::ProgramFlags& flags,
-                               platform::Point& startPoint, StoreOpener openStore,
+                               platform::Point& startPoint, model::StoreOpener openStore,
                                PreviewControls controls, platform::Platform& platform,
                                std::function<void()> processMessages)
     : table_(table),

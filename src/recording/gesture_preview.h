@@ -12,7 +12,7 @@
 #include "model/gesture_table.h"
 #include "model/program_flags.h"
 #include "platform/platform.h"
-#include "recording/store_opener.h"
+#include "model/gesture_store.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/list_box.h"
@@ -38,7 +38,7 @@ class GesturePreview {
   // start-up). openStore: opens the store over Gesture.ini.
   // processMessages: runs the pending window messages.
   GesturePreview(const model::GestureTable& table, model::ProgramFlags& flags, platform::Point& startPoint,
-                 StoreOpener openStore, PreviewControls controls,
+                 model::StoreOpener openStore, PreviewControls controls,
                  platform::Platform& platform, std::function<void()> processMessages);
 
   // Clears the image and draws the selected gesture; PenPosition ends at the end of its path.
@@ -98,7 +98,7 @@ class GesturePreview {
   const model::GestureTable& table_;
   model::ProgramFlags& flags_;
   platform::Point& startPoint_;
-  StoreOpener openStore_;
+  model::StoreOpener openStore_;
   PreviewControls controls_;
   platform::Platform& platform_;
   std::function<void()> processMessages_;

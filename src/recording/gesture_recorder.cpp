@@ -20,7 +20,7 @@ constexpr char Escape = 27;
 
 GestureRecorder::GestureRecorder(model::GestureTable& table, model::ProgramFlags& flags,
                                  GesturePreview& preview, const std::int32_t& languageIndex,
-                                 StoreOpener openStore, RecorderControls controls,
+                                 model::StoreOpener openStore, RecorderControls controls,
                                  platform::Platform& platform, std::function<void()> processMessages)
     : table_(table),
       flags_(flags),

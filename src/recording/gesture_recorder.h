@@ -16,7 +16,7 @@
 #include "model/list_rows.h"
 #include "model/program_flags.h"
 #include "platform/platform.h"
-#include "recording/store_opener.h"
+#include "model/gesture_store.h"
 #include "recording/gesture_preview.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -40,7 +40,7 @@ class GestureRecorder {
   // languageIndex: the window's LanguageIndex, read at every use. openStore: opens the store
   // over Gesture.ini. processMessages: runs the pending window messages.
   GestureRecorder(model::GestureTable& table, model::ProgramFlags& flags, GesturePreview& preview,
-                  const std::int32_t& languageIndex, StoreOpener openStore,
+                  const std::int32_t& languageIndex, model::StoreOpener openStore,
                   RecorderControls controls, platform::Platform& platform,
                   std::function<void()> processMessages);
 
@@ -86,7 +86,7 @@ class GestureRecorder {
   model::ProgramFlags& flags_;
   GesturePreview& preview_;
   const std::int32_t& languageIndex_;
-  StoreOpener openStore_;
+  model::StoreOpener openStore_;
   RecorderControls controls_;
   platform::Platform& platform_;
   std::function<void()> processMessages_;

@@ -50,12 +50,12 @@ constexpr DesignBounds kDesign[] = {
 TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
     : OD(platform.shell, this),
       platform_(platform),
-      tray(platform.shell),
-      launcher(platform, *this, LanguageIndex, SavedForeground, [this] { ProcessMessages(); }),
-      recognizer(platform, *table_, flags, *this, Button1, List1, List2, launcher, LanguageIndex,
+      Tray(platform.shell),
+      Launcher(platform, *this, LanguageIndex, SavedForeground, [this] { ProcessMessages(); }),
+      Recognizer(platform, *table_, flags, *this, Button1, List1, List2, Launcher, LanguageIndex,
                  SavedForeground,
                  {.pump = [this] { ProcessMessages(); },
-                  .changeTrayIcon = [this](platform::IconHandle icon) { tray.ChangeIcon(icon); },
+                  .changeTrayIcon = [this](platform::IconHandle icon) { Tray.ChangeIcon(icon); },
                   .drawGesture = [this] { Preview.DrawGesture(); }}) {
   SetIcon(icon);
   SetCaption("Ostrel v" + std::string(Version) + std::string(CaptionCredit));
@@ -70,7 +70,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
 
   OnCreate = [this] { FormCreate(); };
   Lang.OnChange = [this] { LangChange(); };
-  Button1.OnClick = [this] { recognizer.Button1Click(); };
+  Button1.OnClick = [this] { Recognizer.Button1Click(); };
   // Recording and preview. The layout of the controls joins the resize ahead of the image part.
   OnKeyPress = [this](char& key) { Recorder.FormKeyPress(key); };
   OnResize = [this] { Preview.FormResize(); };
@@ -112,7 +112,7 @@ void TForm1::FormCreate() {
   LoadSettings(*this);
   // The tray data for the main window; a stop pass of Button1Click during the settings load sent
   // the empty data, which changes no icon.
-  tray.Fill(Handle(), Icon());
+  Tray.Fill(Handle(), Icon());
   Preview.TakeImageBounds();
   LoadGestures(*this);
   // Whatever UM said: with the trigger off the button reports are ignored.

@@ -35,6 +35,10 @@ class TForm1 : public toolkit::Form {
 
   // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
   model::GestureStore OpenStore(const std::string& fileName = ".\\Gesture.ini") const;
+  // OpenStore for the subsystems, which open their own store objects.
+  model::StoreOpener StoreOpener() const {
+    return [this](const std::string& fileName) { return OpenStore(fileName); };
+  }
 
   model::GestureTable& Table() { return *table_; }
 
@@ -99,26 +103,26 @@ class TForm1 : public toolkit::Form {
 
  public:
   // The subsystems, declared after the table and the controls they hold on to.
-  TrayIcon tray;
-  recognition::CommandLauncher launcher;
-  recognition::Recognizer recognizer;
+  TrayIcon Tray;
+  recognition::CommandLauncher Launcher;
+  recognition::Recognizer Recognizer;
 
   // List1 and List2 as rows of text, for the gesture table's operations.
   ListBoxRows List1Rows{List1};
   ListBoxRows List2Rows{List2};
   // The preview on Image1, the delete of a gesture and the recorder.
   recording::GesturePreview Preview{*table_, flags, StartPoint,
-                                    [this](const std::string& fileName) { return OpenStore(fileName); },
+                                    StoreOpener(),
                                     {*this, Image1, List1, SE}, platform_, [this] { ProcessMessages(); }};
   recording::GestureDelete Deletion{*table_, List1Rows, List2Rows, Preview,
-                                    [this](const std::string& fileName) { return OpenStore(fileName); }};
+                                    StoreOpener()};
   recording::GestureRecorder Recorder{
       *table_, flags, Preview, LanguageIndex,
-      [this](const std::string& fileName) { return OpenStore(fileName); },
+      StoreOpener(),
       {Button1, Button2, Button3, List1, CB2, List1Rows, List2Rows}, platform_, [this] { ProcessMessages(); }};
   // The mouse-button trigger: the shared block, the hook reports, the trigger settings.
   trigger::HookBridge Trigger{platform_, *this, flags, {UseMouse, UseLeft, UseMiddle, UseRight, Button1},
-                              [this](const std::string& fileName) { return OpenStore(fileName); },
+                              StoreOpener(),
                               SavedForeground, [this] { ProcessMessages(); }};
 };
 

@@ -35,7 +35,7 @@ struct TriggerControls {
 class HookBridge {
  public:
   // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
-  using StoreOpener = std::function<model::GestureStore(const std::string& fileName)>;
+  using StoreOpener = model::StoreOpener;
 
   // mainWindow: the form whose window receives the reports (its application's hidden window is
   // the middle button's intermediate foreground). openStore serves the writes of "UM" and "MB".
