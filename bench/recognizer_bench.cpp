@@ -106,26 +106,22 @@ struct Rig {
   MarchingCursor cursor;
   platform::Platform services;
   std::unique_ptr<model::GestureTable> table = std::make_unique<model::GestureTable>();
-  model::ProgramFlags flags;
+  std::function<void()> pump = [] {};
+  ProgramContext context{services, *table, {}, [this] { pump(); }};
   toolkit::Form window;
   toolkit::Button button1{window};
   toolkit::ListBox list1{window};
   toolkit::ListBox list2{window};
-  std::int32_t languageIndex = 0;
-  platform::WindowHandle savedForeground = 0;
-  std::function<void()> pump = [] {};
-  recognition::CommandLauncher launcher{services, window, languageIndex, savedForeground, [this] { pump(); }};
-  recognition::Recognizer recognizer{services, *table, flags, window, button1, list1, list2, launcher,
-                                     languageIndex, savedForeground,
-                                     {.pump = [this] { pump(); },
-                                      .changeTrayIcon = [](platform::IconHandle) {},
+  recognition::CommandLauncher launcher{context, window};
+  recognition::Recognizer recognizer{context, {window, button1, list1, list2}, launcher,
+                                     {.changeTrayIcon = [](platform::IconHandle) {},
                                       .drawGesture = [] {}}};
 };
 
 void BM_PollWithAStepOverAFullTable(benchmark::State& state) {
   VirtualClock clock;
   Rig rig(clock, 30);
-  rig.flags.Idle = false;
+  rig.context.flags.Idle = false;
   rig.recognizer.AnchorPoint = {0, 300};  // the cursor's first read is 30 pixels to its right
   auto& counters = rig.recognizer.Progress().ProgressCounter;
 
@@ -155,7 +151,7 @@ BENCHMARK(BM_PollWithAStepOverAFullTable);
 void BM_PollWithoutAStep(benchmark::State& state) {
   VirtualClock clock;
   Rig rig(clock, 0);
-  rig.flags.Idle = false;
+  rig.context.flags.Idle = false;
   rig.recognizer.AnchorPoint = rig.cursor.GetCursorPos();
   rig.recognizer.Progress().ProgressCounter.fill(50);
   for (auto _ : state) benchmark::DoNotOptimize(rig.recognizer.Poll());
@@ -172,7 +168,7 @@ void BM_TenSecondRun(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     rig.pump = [&] {
       ++polls;
-      if (!rig.flags.Idle && std::chrono::steady_clock::now() - start >= std::chrono::seconds(10)) {
+      if (!rig.context.flags.Idle && std::chrono::steady_clock::now() - start >= std::chrono::seconds(10)) {
         rig.button1.Click();
       }
     };

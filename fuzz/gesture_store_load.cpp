@@ -70,9 +70,9 @@ bool SameLoad(const Loaded& a, const Loaded& b) {
          a.table.GestureCommands == b.table.GestureCommands && a.table.GestureCount == b.table.GestureCount &&
          a.list1.Items() == b.list1.Items() && a.list2.Items() == b.list2.Items() &&
          a.catalogue.Items() == b.catalogue.Items() && a.reports == b.reports &&
-         a.settings.Language == b.settings.Language && a.settings.MB == b.settings.MB &&
-         a.settings.UM == b.settings.UM && a.settings.x2 == b.settings.x2 && a.settings.y2 == b.settings.y2 &&
-         a.settings.Scale == b.settings.Scale && a.settings.AR == b.settings.AR;
+         a.settings.language == b.settings.language && a.settings.triggerButton == b.settings.triggerButton &&
+         a.settings.useMouse == b.settings.useMouse && a.settings.startPointX == b.settings.startPointX && a.settings.startPointY == b.settings.startPointY &&
+         a.settings.scale == b.settings.scale && a.settings.aimedRecording == b.settings.aimedRecording;
 }
 
 void CheckInvariants(const Loaded& loaded, std::size_t inputLines) {
@@ -99,7 +99,7 @@ void CheckInvariants(const Loaded& loaded, std::size_t inputLines) {
   for (const std::string& report : loaded.reports) {
     Check(report.size() > suffix.size() + 1 && report.front() == '\'' && report.ends_with(suffix), "report text");
   }
-  Check(ParseDecimalInteger(loaded.settings.Scale).has_value(), "scale is a whole number");
+  Check(ParseDecimalInteger(loaded.settings.scale).has_value(), "scale is a whole number");
 }
 
 }  // namespace

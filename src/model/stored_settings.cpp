@@ -7,16 +7,16 @@ namespace ostrel::model {
 
 StoredSettings ReadSettings(GestureStore& store) {
   StoredSettings settings;
-  settings.Language = store.ReadString(MainSection, LanguageKey, settings.Language);
-  settings.MB = store.ReadInteger(MainSection, MouseButtonKey, settings.MB);
-  settings.UM = store.ReadBool(MainSection, UseMouseKey, settings.UM);
-  settings.x2 = store.ReadInteger(MainSection, StartPointXKey, settings.x2);
-  settings.y2 = store.ReadInteger(MainSection, StartPointYKey, settings.y2);
-  std::string scale = store.ReadString(MainSection, ScaleKey, settings.Scale);
+  settings.language = store.ReadString(MainSection, LanguageKey, settings.language);
+  settings.triggerButton = store.ReadInteger(MainSection, MouseButtonKey, settings.triggerButton);
+  settings.useMouse = store.ReadBool(MainSection, UseMouseKey, settings.useMouse);
+  settings.startPointX = store.ReadInteger(MainSection, StartPointXKey, settings.startPointX);
+  settings.startPointY = store.ReadInteger(MainSection, StartPointYKey, settings.startPointY);
+  std::string scale = store.ReadString(MainSection, ScaleKey, settings.scale);
   // The scale control converts its text to a whole number; a text it cannot convert would stop
   // the start-up there, so such a text gives way to the default.
-  if (ParseDecimalInteger(scale)) settings.Scale = std::move(scale);
-  settings.AR = store.ReadString(MainSection, AimedRecordingKey, settings.AR);
+  if (ParseDecimalInteger(scale)) settings.scale = std::move(scale);
+  settings.aimedRecording = store.ReadString(MainSection, AimedRecordingKey, settings.aimedRecording);
   return settings;
 }
 

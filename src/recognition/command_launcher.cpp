@@ -1,10 +1,10 @@
 #include "recognition/command_launcher.h"
 
 #include <optional>
-#include <utility>
 
 #include "recognition/foreground_refresh.h"
 #include "recognition/launch_directory.h"
+#include "texts/program_texts.h"
 
 namespace ostrel::recognition {
 namespace {
@@ -12,21 +12,13 @@ namespace {
 constexpr std::uint32_t kErrorBoxStyle = 0x10;  // MB_ICONERROR with the single OK button
 constexpr int kShowNormal = 1;                  // SW_SHOWNORMAL
 
-constexpr const char* kParseErrorEnglish =
-    "Parse error! To correct this error\r\ninstall standart Parser.dll!";
 constexpr const char* kParseErrorRussian =
     "Ошибка Parser'а! Чтобы избежать этой ошибки,\r\nпоставьте стандартный Parser.dll!";
 
 }  // namespace
 
-CommandLauncher::CommandLauncher(const platform::Platform& platform, toolkit::Form& mainWindow,
-                                 const std::int32_t& languageIndex,
-                                 platform::WindowHandle& savedForeground, std::function<void()> pump)
-    : platform_(platform),
-      mainWindow_(mainWindow),
-      languageIndex_(languageIndex),
-      savedForeground_(savedForeground),
-      pump_(std::move(pump)) {}
+CommandLauncher::CommandLauncher(ProgramContext& context, toolkit::Form& form1)
+    : context_(context), form1_(form1) {}
 
 void CommandLauncher::LaunchCommand(const std::string& command) {
   // Only the very first character decides: " *x" is a file name for the shell.
@@ -39,23 +31,21 @@ void CommandLauncher::LaunchCommand(const std::string& command) {
 
 void CommandLauncher::RunScript(const std::string& command) {
   // The script acts on the window the user works in, so that window is made active again first.
-  ForegroundRefresh(platform_.windows, savedForeground_);
-  pump_();
+  ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  context_.pump();
   // A missing parser.dll or ParseScript export answers false too: the box then tells the user
   // to install the parser.
-  if (!platform_.parser.ParseScript(command)) {
-    std::string text;
-    if (languageIndex_ == 0) text = kParseErrorEnglish;
-    if (languageIndex_ == 1) text = kParseErrorRussian;
-    platform_.shell.MessageBox(mainWindow_.Handle(), text, std::nullopt, kErrorBoxStyle);
+  if (!context_.platform.parser.ParseScript(command)) {
+    const std::string text(texts::InLanguage(texts::ParseError, context_.LanguageIndex).value_or(""));
+    context_.platform.shell.MessageBox(form1_.Handle(), text, std::nullopt, kErrorBoxStyle);
   }
-  pump_();
+  context_.pump();
 }
 
 void CommandLauncher::OpenWithShell(const std::string& command) {
   // An empty folder goes as an empty text, not as a missing argument.
   const std::string directory = LaunchDirectory(command);
-  platform_.shell.ShellExecute(0, nullptr, command.c_str(), nullptr, directory.c_str(), kShowNormal);
+  context_.platform.shell.ShellExecute(0, nullptr, command.c_str(), nullptr, directory.c_str(), kShowNormal);
 }
 
 }  // namespace ostrel::recognition

@@ -5,6 +5,7 @@
 
 #include "model/direction.h"
 #include "recognition/foreground_refresh.h"
+#include "texts/program_texts.h"
 
 namespace ostrel::recognition {
 namespace {
@@ -13,81 +14,68 @@ constexpr std::uint32_t kPollSleep = 10;  // milliseconds between polls
 
 }  // namespace
 
-Recognizer::Recognizer(const platform::Platform& platform, model::GestureTable& table,
-                       model::ProgramFlags& flags, toolkit::Form& mainWindow, toolkit::Button& button1,
-                       toolkit::ListBox& list1, toolkit::ListBox& list2, CommandLauncher& launcher,
-                       const std::int32_t& languageIndex, platform::WindowHandle& savedForeground,
-                       RecognizerCallbacks callbacks)
-    : platform_(platform),
-      table_(table),
-      flags_(flags),
-      mainWindow_(mainWindow),
-      button1_(button1),
-      list1_(list1),
-      list2_(list2),
-      launcher_(launcher),
-      languageIndex_(languageIndex),
-      savedForeground_(savedForeground),
-      callbacks_(std::move(callbacks)) {}
+Recognizer::Recognizer(ProgramContext& context, RecognizerControls controls,
+                       CommandLauncher& launcher, RecognizerCallbacks callbacks)
+    : context_(context), controls_(controls), launcher_(launcher), callbacks_(std::move(callbacks)) {}
 
 void Recognizer::Button1Click() {
   // The recorder disables Button1 while it records, so no run starts meanwhile.
-  if (!button1_.Enabled()) return;
-  flags_.Idle = !flags_.Idle;
-  AnchorPoint = platform_.cursor.GetCursorPos();
-  ShowState(!flags_.Idle);
-  progress_.Clear(table_);
+  if (!controls_.Button1.Enabled()) return;
+  context_.flags.Idle = !context_.flags.Idle;
+  AnchorPoint = context_.platform.cursor.GetCursorPos();
+  ShowState(!context_.flags.Idle);
+  progress_.Clear(context_.table);
   // TriggerReleased is left as it is: a release reported before this run started is acted on at
   // its first poll.
-  while (!flags_.Idle) {
+  while (!context_.flags.Idle) {
     if (Poll()) return;
   }
 }
 
 bool Recognizer::Poll() {
-  const platform::Point sample = platform_.cursor.GetCursorPos();
+  const platform::Point sample = context_.platform.cursor.GetCursorPos();
   // Small moves add up: the anchor stays until the cursor leaves the circle around it.
   if (model::IsStep(sample.x - AnchorPoint.x, AnchorPoint.y - sample.y)) {
-    progress_.Step(table_, model::MatchDirection(AnchorPoint, sample));
+    progress_.Step(context_.table, model::MatchDirection(AnchorPoint, sample));
     AnchorPoint = sample;
   }
-  const GestureChoice best = progress_.Choose(table_);
+  const GestureChoice best = progress_.Choose(context_.table);
   // The choice does not look at commands: a chosen gesture without one fires nothing, even when a
   // shorter complete gesture has a command.
-  if (best.gesture >= 0 && !table_.GestureCommands[static_cast<std::size_t>(best.gesture)].empty() &&
-      flags_.TriggerReleased) {
+  if (best.gesture >= 0 && !context_.table.GestureCommands[static_cast<std::size_t>(best.gesture)].empty() &&
+      context_.flags.TriggerReleased) {
     Fire(best.gesture);
     return true;
   }
-  if (flags_.TriggerReleased) {
-    ForegroundRefresh(platform_.windows, savedForeground_);
-    callbacks_.pump();
-    flags_.TriggerReleased = false;
+  if (context_.flags.TriggerReleased) {
+    ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+    context_.pump();
+    context_.flags.TriggerReleased = false;
     // The nested call flips Idle to true, shows the stopped state and clears the counters.
-    button1_.Click();
+    controls_.Button1.Click();
   }
-  callbacks_.pump();
-  platform_.clock.Sleep(kPollSleep);
+  context_.pump();
+  context_.platform.clock.Sleep(kPollSleep);
   return false;
 }
 
 void Recognizer::Fire(std::int32_t gesture) {
-  flags_.TriggerReleased = false;
-  progress_.Clear(table_);
-  list1_.SetItemIndex(gesture);
-  list2_.SetItemIndex(gesture);
+  context_.flags.TriggerReleased = false;
+  progress_.Clear(context_.table);
+  controls_.List1.SetItemIndex(gesture);
+  controls_.List2.SetItemIndex(gesture);
   // A copy: the script branch pumps, and a handler that runs there may change the table.
-  const std::string command = table_.GestureCommands[static_cast<std::size_t>(gesture)];
+  const std::string command = context_.table.GestureCommands[static_cast<std::size_t>(gesture)];
   launcher_.LaunchCommand(command);
   callbacks_.drawGesture();
-  ForegroundRefresh(platform_.windows, savedForeground_);
-  button1_.Click();
+  ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  controls_.Button1.Click();
 }
 
 void Recognizer::ShowState(bool running) {
-  if (languageIndex_ == 0) button1_.SetCaption(running ? "Waiting..." : "Start");
-  if (languageIndex_ == 1) button1_.SetCaption(running ? "Ожидание" : "Старт");
-  callbacks_.changeTrayIcon(running ? platform_.windows.LoadQuestionIcon() : mainWindow_.Icon());
+  if (const auto caption = texts::InLanguage(running ? texts::Waiting : texts::Start, context_.LanguageIndex))
+    controls_.Button1.SetCaption(std::string(*caption));
+  callbacks_.changeTrayIcon(running ? context_.platform.windows.LoadQuestionIcon() : controls_.Form1.Icon());
 }
 
 }  // namespace ostrel::recognition

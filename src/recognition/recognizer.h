@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/gesture_table.h"
-#include "model/program_flags.h"
-#include "platform/platform.h"
+#include "context/program_context.h"
 #include "recognition/command_launcher.h"
 #include "recognition/progress_counters.h"
 #include "toolkit/button.h"
@@ -16,10 +14,17 @@
 
 namespace ostrel::recognition {
 
+// The controls a run works with. Form1, the main window, gives the tray its icon while no run is
+// in progress.
+struct RecognizerControls {
+  toolkit::Form& Form1;
+  toolkit::Button& Button1;
+  toolkit::ListBox& List1;
+  toolkit::ListBox& List2;
+};
+
 // What the recognizer calls in the parts above it.
 struct RecognizerCallbacks {
-  // Runs the pending window messages (the toolkit's ProcessMessages).
-  std::function<void()> pump;
   // Puts the icon into the tray data and sends the whole data with NIM_MODIFY.
   std::function<void(platform::IconHandle icon)> changeTrayIcon;
   // Draws the gesture selected in List1 in the preview.
@@ -28,13 +33,8 @@ struct RecognizerCallbacks {
 
 class Recognizer {
  public:
-  // languageIndex (0 English, 1 Russian) is read whenever a caption is set. savedForeground is the
-  // program's one remembered foreground window. mainWindow gives the tray its icon while no run
-  // is in progress.
-  Recognizer(const platform::Platform& platform, model::GestureTable& table, model::ProgramFlags& flags,
-             toolkit::Form& mainWindow, toolkit::Button& button1, toolkit::ListBox& list1,
-             toolkit::ListBox& list2, CommandLauncher& launcher, const std::int32_t& languageIndex,
-             platform::WindowHandle& savedForeground, RecognizerCallbacks callbacks);
+  Recognizer(ProgramContext& context, RecognizerControls controls, CommandLauncher& launcher,
+             RecognizerCallbacks callbacks);
   Recognizer(const Recognizer&) = delete;
   Recognizer& operator=(const Recognizer&) = delete;
 
@@ -57,16 +57,9 @@ class Recognizer {
   void Fire(std::int32_t gesture);
   void ShowState(bool running);
 
-  platform::Platform platform_;
-  model::GestureTable& table_;
-  model::ProgramFlags& flags_;
-  toolkit::Form& mainWindow_;
-  toolkit::Button& button1_;
-  toolkit::ListBox& list1_;
-  toolkit::ListBox& list2_;
+  ProgramContext& context_;
+  RecognizerControls controls_;
   CommandLauncher& launcher_;
-  const std::int32_t& languageIndex_;
-  platform::WindowHandle& savedForeground_;
   RecognizerCallbacks callbacks_;
   ProgressCounters progress_;
 };

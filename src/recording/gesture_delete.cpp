@@ -1,34 +1,28 @@
 #include "recording/gesture_delete.h"
 
-
 #include "model/gesture_store.h"
 
 namespace ostrel::recording {
 
 namespace {
 
-constexpr std::uint16_t DeleteKey = 46;
+constexpr std::uint16_t VkDelete = 46;
 
 }  // namespace
 
-GestureDelete::GestureDelete(model::GestureTable& table, model::ListRows& list1Rows,
-                             model::ListRows& list2Rows, GesturePreview& preview,
-                             model::StoreOpener openStore)
-    : table_(table),
-      list1Rows_(list1Rows),
-      list2Rows_(list2Rows),
-      preview_(preview),
-      openStore_(std::move(openStore)) {}
+GestureDelete::GestureDelete(ProgramContext& context, DeleteControls controls,
+                             GesturePreview& preview)
+    : context_(context), controls_(controls), preview_(preview) {}
 
 void GestureDelete::Button3Click() {
-  if (list1Rows_.ItemIndex() < 0) return;
-  model::GestureStore store = openStore_(".\\Gesture.ini");
-  model::DeleteGesture(table_, list1Rows_, list2Rows_, store);
+  if (controls_.List1Rows.ItemIndex() < 0) return;
+  model::GestureStore store = context_.openStore(".\\Gesture.ini");
+  model::DeleteGesture(context_.table, controls_.List1Rows, controls_.List2Rows, store);
   preview_.ClearImage();
 }
 
 void GestureDelete::List1KeyUp(std::uint16_t virtualKey) {
-  if (virtualKey == DeleteKey) Button3Click();
+  if (virtualKey == VkDelete) Button3Click();
 }
 
 }  // namespace ostrel::recording

@@ -3,21 +3,22 @@
 // recording) and the Delete key in List1. Later gestures move down one row in the table, the
 // store and List1; the preview is cleared.
 #include <cstdint>
-#include <string>
 
-#include "model/gesture_table.h"
+#include "context/program_context.h"
 #include "model/list_rows.h"
 #include "recording/gesture_preview.h"
-#include "model/gesture_store.h"
 
 namespace ostrel::recording {
 
+// List1 and List2 as rows of text.
+struct DeleteControls {
+  model::ListRows& List1Rows;
+  model::ListRows& List2Rows;
+};
+
 class GestureDelete {
  public:
-  // list1Rows, list2Rows: List1 and List2 as rows of text. openStore: opens the store
-  // over Gesture.ini.
-  GestureDelete(model::GestureTable& table, model::ListRows& list1Rows, model::ListRows& list2Rows,
-                GesturePreview& preview, model::StoreOpener openStore);
+  GestureDelete(ProgramContext& context, DeleteControls controls, GesturePreview& preview);
 
   // Nothing, and no store access, when no row is selected.
   void Button3Click();
@@ -25,11 +26,9 @@ class GestureDelete {
   void List1KeyUp(std::uint16_t virtualKey);
 
  private:
-  model::GestureTable& table_;
-  model::ListRows& list1Rows_;
-  model::ListRows& list2Rows_;
+  ProgramContext& context_;
+  DeleteControls controls_;
   GesturePreview& preview_;
-  model::StoreOpener openStore_;
 };
 
 }  // namespace ostrel::recording

@@ -19,17 +19,8 @@ constexpr std::uint32_t DragInterval = 1;
 
 }  // namespace
 
-GesturePreview::GesturePreview(const model::GestureTable& table, model::ProgramFlags& flags,
-                               platform::Point& startPoint, model::StoreOpener openStore,
-                               PreviewControls controls, platform::Platform& platform,
-                               std::function<void()> processMessages)
-    : table_(table),
-      flags_(flags),
-      startPoint_(startPoint),
-      openStore_(std::move(openStore)),
-      controls_(controls),
-      platform_(platform),
-      processMessages_(std::move(processMessages)) {}
+GesturePreview::GesturePreview(ProgramContext& context, PreviewControls controls)
+    : context_(context), controls_(controls) {}
 
 std::optional<std::int32_t> GesturePreview::Scale() const {
   const std::string& text = controls_.SE.Text();
@@ -50,13 +41,13 @@ void GesturePreview::ClearImage() {
 void GesturePreview::BeginPath() {
   ClearImage();
   Canvas().SetPenColor(toolkit::kBlack);
-  PenPosition = startPoint_;
+  PenPosition = StartPoint;
   DrawStartMarker();
 }
 
 void GesturePreview::DrawStartMarker() {
   toolkit::Canvas& canvas = Canvas();
-  const platform::Rect box = MarkerBox(startPoint_);
+  const platform::Rect box = MarkerBox(StartPoint);
   canvas.SetBrushColor(toolkit::kBlue);
   canvas.Ellipse(box.left, box.top, box.right, box.bottom);
   canvas.SetBrushColor(toolkit::kWhite);
@@ -83,7 +74,7 @@ void GesturePreview::DrawGesture() {
   const std::int32_t row = controls_.List1.ItemIndex();
   if (row < 0 || row >= model::MaxGestures) return;
   const auto r = static_cast<std::size_t>(row);
-  const std::int32_t length = std::clamp(table_.GestureLengths[r], 0, model::MaxSteps);
+  const std::int32_t length = std::clamp(context_.table.GestureLengths[r], 0, model::MaxSteps);
   // Nothing is drawn with a scale that is no number; the scale cannot change while this runs,
   // so it is read once for all the steps.
   std::int32_t scale = 0;
@@ -95,10 +86,10 @@ void GesturePreview::DrawGesture() {
   toolkit::Canvas& canvas = Canvas();
   canvas.SetPenColor(toolkit::kBlack);
   ClearImage();
-  PenPosition = startPoint_;
+  PenPosition = StartPoint;
   DrawStartMarker();
   for (std::int32_t step = 0; step < length; ++step) {
-    PenPosition = DrawStep(PenPosition, table_.GestureDirections[r][static_cast<std::size_t>(step)], scale,
+    PenPosition = DrawStep(PenPosition, context_.table.GestureDirections[r][static_cast<std::size_t>(step)], scale,
                            StepKind::Path);
   }
 }
@@ -122,7 +113,7 @@ void GesturePreview::SEChange() {
 }
 
 void GesturePreview::FormResize() {
-  if (flags_.ActivatedOnce) {
+  if (context_.flags.ActivatedOnce) {
     toolkit::Image& image = controls_.Image1;
     TakeImageBounds();
     image.Picture().SetWidth(image.Width());
@@ -134,11 +125,11 @@ void GesturePreview::FormResize() {
 void GesturePreview::Image1MouseUp(toolkit::MouseButton button, std::int32_t, std::int32_t) {
   switch (button) {
     case toolkit::MouseButton::Left:
-      flags_.CommitRequest = true;
+      context_.flags.CommitRequest = true;
       break;
     case toolkit::MouseButton::Right:
-      flags_.StartPointDrag = !flags_.StartPointDrag;
-      if (flags_.StartPointDrag) {
+      context_.flags.StartPointDrag = !context_.flags.StartPointDrag;
+      if (context_.flags.StartPointDrag) {
         RunStartPointDrag();
       } else {
         SaveStartPoint();
@@ -152,35 +143,35 @@ void GesturePreview::Image1MouseUp(toolkit::MouseButton button, std::int32_t, st
 // The next right-button release on the image runs Image1MouseUp inside this loop's message
 // processing; it clears the flag and saves the point, and the loop then ends.
 void GesturePreview::RunStartPointDrag() {
-  while (flags_.StartPointDrag) {
-    startPoint_ = CursorToImage(platform_.cursor.GetCursorPos());
-    processMessages_();
-    platform_.clock.Sleep(DragInterval);
+  while (context_.flags.StartPointDrag) {
+    StartPoint = CursorToImage(context_.platform.cursor.GetCursorPos());
+    context_.pump();
+    context_.platform.clock.Sleep(DragInterval);
     DrawGesture();
   }
 }
 
 void GesturePreview::SaveStartPoint() {
-  model::GestureStore store = openStore_(".\\gesture.ini");
-  store.WriteInteger(model::MainSection, model::StartPointXKey, startPoint_.x);
-  store.WriteInteger(model::MainSection, model::StartPointYKey, startPoint_.y);
+  model::GestureStore store = context_.openStore(".\\gesture.ini");
+  store.WriteInteger(model::MainSection, model::StartPointXKey, StartPoint.x);
+  store.WriteInteger(model::MainSection, model::StartPointYKey, StartPoint.y);
 }
 
 void GesturePreview::Image1DblClick() {
-  platform::CursorAndScreen& cursor = platform_.cursor;
+  platform::CursorAndScreen& cursor = context_.platform.cursor;
   const platform::Point origin = cursor.GetCursorPos();
   ReplayPosition = origin;
-  flags_.ReplayRunning = true;
+  context_.flags.ReplayRunning = true;
   controls_.List1.SetEnabled(false);
 
   const std::int32_t row = controls_.List1.ItemIndex();
   if (row >= 0 && row < model::MaxGestures) {
     const auto r = static_cast<std::size_t>(row);
     // The table may change while messages run; the length is read before every step.
-    for (std::int32_t step = 0; step < std::min(table_.GestureLengths[r], model::MaxSteps); ++step) {
-      const model::Direction direction = table_.GestureDirections[r][static_cast<std::size_t>(step)];
+    for (std::int32_t step = 0; step < std::min(context_.table.GestureLengths[r], model::MaxSteps); ++step) {
+      const model::Direction direction = context_.table.GestureDirections[r][static_cast<std::size_t>(step)];
       for (std::int32_t subMove = 0; subMove < ReplaySubMoves; ++subMove) {
-        if (!flags_.ReplayRunning) {
+        if (!context_.flags.ReplayRunning) {
           controls_.List1.SetEnabled(true);
           cursor.SetCursorPos(origin);
           return;
@@ -192,14 +183,14 @@ void GesturePreview::Image1DblClick() {
         const platform::Point move = ReplayMove(direction, scale);
         ReplayPosition = {static_cast<std::int32_t>(std::int64_t{ReplayPosition.x} + move.x),
                           static_cast<std::int32_t>(std::int64_t{ReplayPosition.y} + move.y)};
-        platform_.clock.Sleep(ReplayInterval);
-        processMessages_();
+        context_.platform.clock.Sleep(ReplayInterval);
+        context_.pump();
       }
     }
   }
   controls_.List1.SetEnabled(true);
   cursor.SetCursorPos(origin);
-  flags_.ReplayRunning = false;
+  context_.flags.ReplayRunning = false;
 }
 
 }  // namespace ostrel::recording

@@ -4,15 +4,11 @@
 // moves the drawing's start point with the right mouse button, replays the selected gesture with
 // the real cursor, follows SE and keeps the drawing surface the size of the image.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "context/program_context.h"
 #include "model/direction.h"
-#include "model/gesture_table.h"
-#include "model/program_flags.h"
-#include "platform/platform.h"
-#include "model/gesture_store.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/list_box.h"
@@ -34,12 +30,7 @@ class GesturePreview {
   // path, which the next step continues) or back at its start (the aimed recorder's segment).
   enum class StepKind { Path, AimedSegment };
 
-  // startPoint: where every drawn path begins (the window's StartPoint, read from the store at
-  // start-up). openStore: opens the store over Gesture.ini.
-  // processMessages: runs the pending window messages.
-  GesturePreview(const model::GestureTable& table, model::ProgramFlags& flags, platform::Point& startPoint,
-                 model::StoreOpener openStore, PreviewControls controls,
-                 platform::Platform& platform, std::function<void()> processMessages);
+  GesturePreview(ProgramContext& context, PreviewControls controls);
 
   // Clears the image and draws the selected gesture; PenPosition ends at the end of its path.
   // Nothing at all when no row is selected. The scale is SE's text as a whole number; when it is
@@ -83,6 +74,8 @@ class GesturePreview {
   // (ReplayRunning cleared) stops it. The cursor goes back to where it was.
   void Image1DblClick();
 
+  // Where every drawn path begins, in image pixels (read from the store at start-up).
+  platform::Point StartPoint;
   // The drawing position of the path; after a drawing, the end of the drawn path.
   platform::Point PenPosition;
   // The area cleared before drawing.
@@ -95,13 +88,8 @@ class GesturePreview {
   void RunStartPointDrag();
   void SaveStartPoint();
 
-  const model::GestureTable& table_;
-  model::ProgramFlags& flags_;
-  platform::Point& startPoint_;
-  model::StoreOpener openStore_;
+  ProgramContext& context_;
   PreviewControls controls_;
-  platform::Platform& platform_;
-  std::function<void()> processMessages_;
   bool scaleErrorsQuiet_ = false;
 };
 

@@ -8,15 +8,10 @@
 // A recording is a polling loop that lets the window's messages run at every poll: the keys, the
 // image's releases and every other handler run inside it and talk to it through the flags.
 #include <cstdint>
-#include <functional>
-#include <string>
 
+#include "context/program_context.h"
 #include "model/direction.h"
-#include "model/gesture_table.h"
 #include "model/list_rows.h"
-#include "model/program_flags.h"
-#include "platform/platform.h"
-#include "model/gesture_store.h"
 #include "recording/gesture_preview.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -37,12 +32,7 @@ struct RecorderControls {
 
 class GestureRecorder {
  public:
-  // languageIndex: the window's LanguageIndex, read at every use. openStore: opens the store
-  // over Gesture.ini. processMessages: runs the pending window messages.
-  GestureRecorder(model::GestureTable& table, model::ProgramFlags& flags, GesturePreview& preview,
-                  const std::int32_t& languageIndex, model::StoreOpener openStore,
-                  RecorderControls controls, platform::Platform& platform,
-                  std::function<void()> processMessages);
+  GestureRecorder(ProgramContext& context, RecorderControls controls, GesturePreview& preview);
 
   // --- handlers
   // Starts a recording and returns when it has ended. Nothing while a recording runs (whatever
@@ -76,20 +66,15 @@ class GestureRecorder {
  private:
   void RecordMovements();
   void EndRecording();
-  bool RecordingAcceptsKeys() const { return recording_ && !flags_.Idle; }
+  bool RecordingAcceptsKeys() const { return recording_ && !context_.flags.Idle; }
   void RemoveLastStepOrCancel();
   void Cancel();
   void Commit();
   std::int32_t TargetLength() const;
 
-  model::GestureTable& table_;
-  model::ProgramFlags& flags_;
-  GesturePreview& preview_;
-  const std::int32_t& languageIndex_;
-  model::StoreOpener openStore_;
+  ProgramContext& context_;
   RecorderControls controls_;
-  platform::Platform& platform_;
-  std::function<void()> processMessages_;
+  GesturePreview& preview_;
   bool recording_ = false;
   bool newGesture_ = false;
   // The cursor position read by the last poll: after a Backspace the next move is measured from

@@ -2,61 +2,16 @@
 
 #include <string>
 
-#include "shell/control_ids.h"
 #include "shell/language_texts.h"
 #include "shell/store_load.h"
 #include "shell/version.h"
 
 namespace ostrel::shell {
-namespace {
-
-// The window's outer size at design, which is also its smallest size.
-constexpr std::int32_t kDesignWidth = 596;
-constexpr std::int32_t kDesignHeight = 404;
-
-struct DesignBounds {
-  std::string_view name;
-  std::int32_t left, top, width, height;
-  std::int32_t tabOrder;  // -1: not a tab stop
-};
-
-// Client pixels; the four trigger controls relative to GB.
-constexpr DesignBounds kDesign[] = {
-    {"Image1", 0, 0, 209, 281, -1},
-    {"Label1", 120, 320, 96, 13, -1},
-    {"Button1", 8, 288, 89, 25, 0},
-    {"Button2", 112, 288, 99, 25, 1},
-    {"List1", 208, 0, 49, 281, 2},
-    {"Button3", 232, 288, 75, 25, 3},
-    {"List2", 256, 0, 329, 281, 4},
-    {"CB2", 8, 320, 105, 17, 5},
-    {"Button4", -100, 120, 75, 25, 6},
-    {"GB", 320, 280, 185, 41, 7},
-    {"UseMouse", 3, 7, 166, 17, 0},
-    {"UseLeft", 3, 22, 57, 17, 1},
-    {"UseRight", 122, 22, 57, 17, 2},
-    {"UseMiddle", 56, 22, 63, 17, 3},
-    {"MSL", 8, 344, 417, 21, 8},
-    {"Button5", 432, 344, 75, 25, 9},
-    {"Button6", 512, 344, 75, 25, 10},
-    {"Lang", 504, 296, 81, 21, 11},
-    {"SE", 232, 320, 73, 22, 12},
-    {"Button7", 440, 324, 145, 17, 13},
-    {"CheckBox1", 312, 320, 97, 17, 14},
-};
-
-}  // namespace
-
 TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
     : OD(platform.shell, this),
-      platform_(platform),
-      Tray(platform.shell),
-      Launcher(platform, *this, LanguageIndex, SavedForeground, [this] { ProcessMessages(); }),
-      Recognizer(platform, *table_, flags, *this, Button1, List1, List2, Launcher, LanguageIndex,
-                 SavedForeground,
-                 {.pump = [this] { ProcessMessages(); },
-                  .changeTrayIcon = [this](platform::IconHandle icon) { Tray.ChangeIcon(icon); },
-                  .drawGesture = [this] { Preview.DrawGesture(); }}) {
+      Context(platform, *table_,
+              [this](const std::string& fileName) { return OpenStore(fileName); },
+              [this] { ProcessMessages(); }) {
   SetIcon(icon);
   SetCaption("Ostrel v" + std::string(Version) + std::string(CaptionCredit));
   SetFont(toolkit::FontSpec{});
@@ -99,16 +54,16 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
 void TForm1::FormCreate() {
   // The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
   // file beside the program. (A slash ends the folder too, for the native build's paths.)
-  std::string directory = platform_.kernel.ModuleFileName();
+  std::string directory = Context.platform.kernel.ModuleFileName();
   while (!directory.empty() && directory.back() != '\\' && directory.back() != '/')
     directory.pop_back();
-  platform_.kernel.SetCurrentDirectory(directory);
+  Context.platform.kernel.SetCurrentDirectory(directory);
   ProgramDirectory = directory;
-  ProgramFolder = platform_.kernel.ModulePath().parent_path();
+  ProgramFolder = Context.platform.kernel.ModulePath().parent_path();
   // The hook library learns from the shared block where to post its reports.
   Trigger.CreateSharedBlock();
 
-  flags.CommitRequest = false;
+  Context.flags.CommitRequest = false;
   LoadSettings(*this);
   // The tray data for the main window; a stop pass of Button1Click during the settings load sent
   // the empty data, which changes no icon.
@@ -116,20 +71,20 @@ void TForm1::FormCreate() {
   Preview.TakeImageBounds();
   LoadGestures(*this);
   // Whatever UM said: with the trigger off the button reports are ignored.
-  platform_.hooks.InstallHook();
+  Context.platform.hooks.InstallHook();
 }
 
 void TForm1::ProcessMessages() {
   if (toolkit::Application* application = GetApplication()) {
     application->ProcessMessages();
   } else {
-    platform_.pump.ProcessMessages();
+    Context.platform.pump.ProcessMessages();
   }
 }
 
 void TForm1::LangChange() {
-  LanguageIndex = Lang.ItemIndex();
-  ApplyLanguageTexts(*this, LanguageIndex);
+  Context.LanguageIndex = Lang.ItemIndex();
+  ApplyLanguageTexts(*this, Context.LanguageIndex);
 }
 
 model::GestureStore TForm1::OpenStore(const std::string& fileName) const {
@@ -137,20 +92,16 @@ model::GestureStore TForm1::OpenStore(const std::string& fileName) const {
 }
 
 void TForm1::LayOutDesign() {
-  toolkit::Control* const controls[] = {
-      &Image1,  &Label1,  &Button1,  &Button2,  &List1,   &Button3,   &List2,
-      &CB2,     &Button4, &GB,       &UseMouse, &UseLeft, &UseRight,  &UseMiddle,
-      &MSL,     &Button5, &Button6,  &Lang,     &SE,      &Button7,   &CheckBox1,
-  };
-  static_assert(std::size(controls) == std::size(kDesign));
-  for (std::size_t i = 0; i < std::size(kDesign); ++i) {
-    const DesignBounds& design = kDesign[i];
-    toolkit::Control& control = *controls[i];
+  const auto place = [](toolkit::Control& control, const DesignedControl& design) {
     control.SetName(std::string(design.name));
-    control.SetControlId(ControlId(design.name));
+    control.SetControlId(design.id);
     control.SetBounds(design.left, design.top, design.width, design.height);
     if (design.tabOrder >= 0) control.SetTabOrder(design.tabOrder);
-  }
+  };
+  std::size_t row = 0;
+#define OSTREL_PLACE_CONTROL(kind, name, ...) place(name, kDesign[row++]);
+  OSTREL_MAIN_WINDOW_DESIGN(OSTREL_PLACE_CONTROL)
+#undef OSTREL_PLACE_CONTROL
   PM.SetName("PM");
   Restore1.SetName("Restore1");
   Exit1.SetName("Exit1");

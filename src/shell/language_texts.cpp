@@ -4,14 +4,14 @@
 #include <string>
 
 #include "shell/gest.h"
+#include "texts/program_texts.h"
 
 namespace ostrel::shell {
 namespace {
 
 struct TextRow {
   std::function<void(TForm1&, std::string)> set;
-  const char* english;
-  const char* russian;
+  texts::Text text;
 };
 
 template <typename Control>
@@ -29,54 +29,56 @@ auto MenuCaption(toolkit::MenuItem TForm1::*item) {
 }
 
 const TextRow kTextRows[] = {
-    {Hint(&TForm1::List2), "File and commands list", "Список команд и файлов"},
-    {Hint(&TForm1::List1), "Number of command (symbol)", "Номер команды (символа)"},
-    {Hint(&TForm1::MSL), "Command list", "Список команд"},
-    {Hint(&TForm1::Lang), "Language", "Язык"},
-    {Hint(&TForm1::Button1), "Symbol recognizing", "Вводится ли символ"},
-    {Hint(&TForm1::Button2), "Create new symbol", "Создание нового символа"},
-    {Hint(&TForm1::Button3), "Delete symbol and command", "Удаление команды и символа"},
-    {Hint(&TForm1::Button4), "Hide main window", "Убрать окно"},
-    {Hint(&TForm1::Button5), "Add new command to list", "Добавить новую команду в список"},
-    {Hint(&TForm1::Button6), "Delete command from list", "Удалить команду из списка"},
-    {Hint(&TForm1::CB2), "Set direction or record mouse moves",
-     "Указываете мышью направление, иначе записываются сами движения"},
-    {Hint(&TForm1::UseMouse), "Use mouse buttons or not", "Использовать кнопки мыши"},
-    {Hint(&TForm1::UseLeft), "To enter symbol use left mouse button",
-     "Для ввода использовать левую кнопку мыши"},
-    {Hint(&TForm1::UseRight), "To enter symbol use right mouse button",
-     "Для ввода использовать правую кнопку мыши"},
-    {Hint(&TForm1::UseMiddle), "To enter symbol use middle mouse button",
-     "Для ввода использовать среднюю кнопку мыши"},
-    {Hint(&TForm1::Button7), "Who made it?", "Кто это сделал?"},
-    {Hint(&TForm1::SE), "Symbol scale", "Масштаб отображения символа"},
-    {Caption(&TForm1::CheckBox1), "Autoload", "Автозагрузка"},
-    {Caption(&TForm1::Label1), "Symbol Scale:", "Масштаб символа:"},
-    {Caption(&TForm1::Button1), "Start", "Старт"},
-    {Caption(&TForm1::Button2), "Record", "Запись"},
-    {Caption(&TForm1::Button3), "Delete", "Удалить"},
-    {Caption(&TForm1::Button4), "Hide", "Скрыть"},
-    {Caption(&TForm1::Button5), "Add", "Добавить"},
-    {Caption(&TForm1::Button6), "Delete", "Удалить"},
-    {Caption(&TForm1::CB2), "Advanced Record", "Точная запись"},
-    {Caption(&TForm1::UseMouse), "Use mouse button", "Использовать кнопки мыши"},
-    {Caption(&TForm1::UseLeft), "Left", "Левая"},
-    {Caption(&TForm1::UseRight), "Right", "Правая"},
-    {Caption(&TForm1::UseMiddle), "Middle", "Средняя"},
-    {MenuCaption(&TForm1::Restore1), "Restore", "Восстановить"},
-    {MenuCaption(&TForm1::Exit1), "Exit", "Выход"},
-    {MenuCaption(&TForm1::N1), "File", "Файл"},
-    {MenuCaption(&TForm1::N2), "Command", "Команда"},
-    {MenuCaption(&TForm1::N3), "Custom", "Своё"},
-    {MenuCaption(&TForm1::N4), "Mail", "Письмо"},
-    {MenuCaption(&TForm1::N5), "Link", "Ссылка"},
-    {Caption(&TForm1::Button7), "About", "О программе"},
+    {Hint(&TForm1::List2), {"File and commands list", "Список команд и файлов"}},
+    {Hint(&TForm1::List1), {"Number of command (symbol)", "Номер команды (символа)"}},
+    {Hint(&TForm1::MSL), {"Command list", "Список команд"}},
+    {Hint(&TForm1::Lang), {"Language", "Язык"}},
+    {Hint(&TForm1::Button1), {"Symbol recognizing", "Вводится ли символ"}},
+    {Hint(&TForm1::Button2), {"Create new symbol", "Создание нового символа"}},
+    {Hint(&TForm1::Button3), {"Delete symbol and command", "Удаление команды и символа"}},
+    {Hint(&TForm1::Button4), {"Hide main window", "Убрать окно"}},
+    {Hint(&TForm1::Button5), {"Add new command to list", "Добавить новую команду в список"}},
+    {Hint(&TForm1::Button6), {"Delete command from list", "Удалить команду из списка"}},
+    {Hint(&TForm1::CB2),
+     {"Set direction or record mouse moves", "Указываете мышью направление, иначе записываются сами движения"}},
+    {Hint(&TForm1::UseMouse), {"Use mouse buttons or not", "Использовать кнопки мыши"}},
+    {Hint(&TForm1::UseLeft),
+     {"To enter symbol use left mouse button", "Для ввода использовать левую кнопку мыши"}},
+    {Hint(&TForm1::UseRight),
+     {"To enter symbol use right mouse button", "Для ввода использовать правую кнопку мыши"}},
+    {Hint(&TForm1::UseMiddle),
+     {"To enter symbol use middle mouse button", "Для ввода использовать среднюю кнопку мыши"}},
+    {Hint(&TForm1::Button7), {"Who made it?", "Кто это сделал?"}},
+    {Hint(&TForm1::SE), {"Symbol scale", "Масштаб отображения символа"}},
+    {Caption(&TForm1::CheckBox1), {"Autoload", "Автозагрузка"}},
+    {Caption(&TForm1::Label1), {"Symbol Scale:", "Масштаб символа:"}},
+    {Caption(&TForm1::Button1), texts::Start},
+    {Caption(&TForm1::Button2), texts::Record},
+    {Caption(&TForm1::Button3), {"Delete", "Удалить"}},
+    {Caption(&TForm1::Button4), {"Hide", "Скрыть"}},
+    {Caption(&TForm1::Button5), {"Add", "Добавить"}},
+    {Caption(&TForm1::Button6), {"Delete", "Удалить"}},
+    {Caption(&TForm1::CB2), {"Advanced Record", "Точная запись"}},
+    {Caption(&TForm1::UseMouse), {"Use mouse button", "Использовать кнопки мыши"}},
+    {Caption(&TForm1::UseLeft), {"Left", "Левая"}},
+    {Caption(&TForm1::UseRight), {"Right", "Правая"}},
+    {Caption(&TForm1::UseMiddle), {"Middle", "Средняя"}},
+    {MenuCaption(&TForm1::Restore1), {"Restore", "Восстановить"}},
+    {MenuCaption(&TForm1::Exit1), {"Exit", "Выход"}},
+    {MenuCaption(&TForm1::N1), {"File", "Файл"}},
+    {MenuCaption(&TForm1::N2), {"Command", "Команда"}},
+    {MenuCaption(&TForm1::N3), {"Custom", "Своё"}},
+    {MenuCaption(&TForm1::N4), {"Mail", "Письмо"}},
+    {MenuCaption(&TForm1::N5), {"Link", "Ссылка"}},
+    {Caption(&TForm1::Button7), {"About", "О программе"}},
 };
 
 }  // namespace
 
 void ApplyLanguageTexts(TForm1& form, std::int32_t languageIndex) {
-  for (const TextRow& row : kTextRows) row.set(form, languageIndex == 0 ? row.english : row.russian);
+  // Any language but English shows the Russian texts.
+  for (const TextRow& row : kTextRows)
+    row.set(form, std::string(languageIndex == 0 ? row.text.english : row.text.russian));
 }
 
 }  // namespace ostrel::shell

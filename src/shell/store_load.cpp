@@ -12,22 +12,22 @@ void LoadSettings(TForm1& form) {
   model::GestureStore store = form.OpenStore();
   const model::StoredSettings settings = model::ReadSettings(store);
 
-  form.LanguageIndex = settings.Language == "English" ? 0 : 1;
-  form.Lang.SetItemIndex(form.LanguageIndex);
+  form.Context.LanguageIndex = settings.language == "English" ? 0 : 1;
+  form.Lang.SetItemIndex(form.Context.LanguageIndex);
   form.LangChange();
 
   // Ticking a radio button or a check box from code runs its click handler.
-  switch (settings.MB) {
+  switch (settings.triggerButton) {
     case 1: form.UseLeft.SetChecked(true); break;
     case 2: form.UseMiddle.SetChecked(true); break;
     case 3: form.UseRight.SetChecked(true); break;
     default: break;
   }
-  form.UseMouse.SetChecked(settings.UM);
+  form.UseMouse.SetChecked(settings.useMouse);
 
-  form.StartPoint = {settings.x2, settings.y2};
-  form.SE.SetText(settings.Scale);
-  if (settings.AR == "yes") form.CB2.SetChecked(true);
+  form.Preview.StartPoint = {settings.startPointX, settings.startPointY};
+  form.SE.SetText(settings.scale);
+  if (settings.aimedRecording == "yes") form.CB2.SetChecked(true);
 }
 
 void LoadGestures(TForm1& form) {

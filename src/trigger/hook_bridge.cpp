@@ -1,7 +1,6 @@
 #include "trigger/hook_bridge.h"
 
-#include <utility>
-
+#include "model/store_keys.h"
 #include "recognition/foreground_refresh.h"
 #include "toolkit/application.h"
 #include "trigger/full_screen.h"
@@ -13,21 +12,12 @@ constexpr std::uint32_t kKeyReleased = 0x80000000u;  // bit 31 of a keystroke's 
 
 }  // namespace
 
-HookBridge::HookBridge(const platform::Platform& platform, toolkit::Form& mainWindow,
-                       model::ProgramFlags& flags, TriggerControls controls,
-                       StoreOpener openStore, platform::WindowHandle& savedForeground,
-                       std::function<void()> pump)
-    : platform_(platform),
-      mainWindow_(mainWindow),
-      flags_(flags),
-      controls_(controls),
-      openStore_(std::move(openStore)),
-      savedForeground_(savedForeground),
-      pump_(std::move(pump)) {}
+HookBridge::HookBridge(ProgramContext& context, TriggerControls controls)
+    : context_(context), controls_(controls) {}
 
 void HookBridge::CreateSharedBlock() {
-  block_.Open(platform_.kernel);
-  block_.SetMainWindow(mainWindow_.Handle());
+  block_.Open(context_.platform.kernel);
+  block_.SetMainWindow(controls_.Form1.Handle());
 }
 
 void HookBridge::SelectTriggerButton(std::int32_t button) {
@@ -35,22 +25,22 @@ void HookBridge::SelectTriggerButton(std::int32_t button) {
     messages_ = *messages;
     block_.SetTriggerButton(static_cast<std::uint8_t>(button));
   }
-  pump_();
+  context_.pump();
 }
 
 void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   if (const auto click = ReplayClickOf(code)) Replay(*click);
-  pump_();
+  context_.pump();
 
   const bool shift = code == ShiftReport;
   const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
-  if (shift && released && flags_.Suspended) {
-    flags_.Suspended = false;
+  if (shift && released && context_.flags.Suspended) {
+    context_.flags.Suspended = false;
     controls_.UseMouse.SetChecked(true);
     return;
   }
   if (shift && !released && controls_.UseMouse.Checked()) {
-    flags_.Suspended = true;
+    context_.flags.Suspended = true;
     controls_.UseMouse.SetChecked(false);
     return;
   }
@@ -59,38 +49,38 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   if ((code == messages_.TriggerDown || code == messages_.TriggerNcDown) &&
       controls_.Button1.Enabled()) {
     // A press during a run starts a nested run: Button1Click flips Idle, so it must be true here.
-    flags_.Idle = true;
-    pump_();
+    context_.flags.Idle = true;
+    context_.pump();
     controls_.Button1.Click();
   }
-  if ((code == messages_.TriggerUp || code == messages_.TriggerNcUp) && !flags_.Idle) {
-    recognition::ForegroundRefresh(platform_.windows, savedForeground_);
-    pump_();
-    flags_.TriggerReleased = true;
+  if ((code == messages_.TriggerUp || code == messages_.TriggerNcUp) && !context_.flags.Idle) {
+    recognition::ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+    context_.pump();
+    context_.flags.TriggerReleased = true;
   }
 }
 
 void HookBridge::Replay(const ReplayClick& click) {
   // With no trigger button in the block the hook library lets the injected click through.
   block_.SetTriggerButton(0);
-  platform_.windows.MouseEvent(click.downFlags);
-  platform_.windows.MouseEvent(click.upFlags);
-  const toolkit::Application* application = mainWindow_.GetApplication();
+  context_.platform.windows.MouseEvent(click.downFlags);
+  context_.platform.windows.MouseEvent(click.upFlags);
+  const toolkit::Application* application = controls_.Form1.GetApplication();
   const platform::WindowHandle intermediate =
       click.button == 2 ? (application ? application->Handle() : 0)
-                        : platform_.windows.GetDesktopWindow();
-  recognition::ShuffleForeground(platform_.windows, intermediate, savedForeground_);
-  pump_();
+                        : context_.platform.windows.GetDesktopWindow();
+  recognition::ShuffleForeground(context_.platform.windows, intermediate, context_.SavedForeground);
+  context_.pump();
   block_.SetTriggerButton(click.button);
 }
 
 void HookBridge::UseMouseClick() {
   if (!controls_.UseMouse.Checked()) {
-    platform_.hooks.UnInstallHook();  // UM keeps its stored value
+    context_.platform.hooks.UnInstallHook();  // UM keeps its stored value
     return;
   }
-  platform_.hooks.InstallHook();
-  openStore_(".\\Gesture.ini").WriteBool("Main", "UM", true);
+  context_.platform.hooks.InstallHook();
+  context_.openStore(".\\Gesture.ini").WriteBool(model::MainSection, model::UseMouseKey, true);
   if (controls_.UseLeft.Checked())
     SelectTriggerButton(1);
   else if (controls_.UseMiddle.Checked())
@@ -100,7 +90,7 @@ void HookBridge::UseMouseClick() {
 }
 
 void HookBridge::ChooseButton(std::int32_t button) {
-  openStore_(".\\Gesture.ini").WriteInteger("Main", "MB", button);
+  context_.openStore(".\\Gesture.ini").WriteInteger(model::MainSection, model::MouseButtonKey, button);
   SelectTriggerButton(button);
 }
 
@@ -110,21 +100,21 @@ void HookBridge::UseMiddleClick() { ChooseButton(2); }
 void HookBridge::UseRightClick() {
   ChooseButton(3);
   // Button1Click flips Idle back to true and, finding it true, shows the stopped state.
-  flags_.Idle = false;
+  context_.flags.Idle = false;
   controls_.Button1.Click();
 }
 
 void HookBridge::Timer2Timer() {
-  pump_();
-  if (!controls_.UseMouse.Checked() && !flags_.Suspended) return;
-  platform::WindowSystem& windows = platform_.windows;
+  context_.pump();
+  if (!controls_.UseMouse.Checked() && !context_.flags.Suspended) return;
+  platform::WindowSystem& windows = context_.platform.windows;
   const model::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
   const std::uint32_t exStyle = windows.GetWindowExStyle(windows.GetForegroundWindow());
-  if (IsFullScreen(rect, exStyle, platform_.cursor.ScreenWidth(), platform_.cursor.ScreenHeight())) {
-    flags_.Suspended = true;
+  if (IsFullScreen(rect, exStyle, context_.platform.cursor.ScreenWidth(), context_.platform.cursor.ScreenHeight())) {
+    context_.flags.Suspended = true;
     controls_.UseMouse.SetChecked(false);
-  } else if (flags_.Suspended) {
-    flags_.Suspended = false;
+  } else if (context_.flags.Suspended) {
+    context_.flags.Suspended = false;
     controls_.UseMouse.SetChecked(true);
   }
 }

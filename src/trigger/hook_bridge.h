@@ -8,12 +8,8 @@
 // one another: the handler of a trigger press returns only when the run it started has ended,
 // and the release of that press is handled inside the run.
 #include <cstdint>
-#include <functional>
-#include <string>
 
-#include "model/gesture_store.h"
-#include "model/program_flags.h"
-#include "platform/platform.h"
+#include "context/program_context.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
 #include "toolkit/form.h"
@@ -23,8 +19,11 @@
 
 namespace ostrel::trigger {
 
-// The controls of the trigger settings, and Button1, whose click starts and stops a run.
+// The main window, which receives the reports (its application's hidden window is the middle
+// button's intermediate foreground); the controls of the trigger settings; and Button1, whose
+// click starts and stops a run.
 struct TriggerControls {
+  toolkit::Form& Form1;
   toolkit::CheckBox& UseMouse;
   toolkit::RadioButton& UseLeft;
   toolkit::RadioButton& UseMiddle;
@@ -34,16 +33,7 @@ struct TriggerControls {
 
 class HookBridge {
  public:
-  // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
-  using StoreOpener = model::StoreOpener;
-
-  // mainWindow: the form whose window receives the reports (its application's hidden window is
-  // the middle button's intermediate foreground). openStore serves the writes of "UM" and "MB".
-  // savedForeground is the program's one remembered foreground window. pump runs the pending
-  // window messages (the toolkit's ProcessMessages).
-  HookBridge(const platform::Platform& platform, toolkit::Form& mainWindow,
-             model::ProgramFlags& flags, TriggerControls controls, StoreOpener openStore,
-             platform::WindowHandle& savedForeground, std::function<void()> pump);
+  HookBridge(ProgramContext& context, TriggerControls controls);
 
   // Creates or opens the shared block and writes the main window into it (start-up).
   void CreateSharedBlock();
@@ -68,13 +58,8 @@ class HookBridge {
   void Replay(const ReplayClick& click);
   void ChooseButton(std::int32_t button);
 
-  platform::Platform platform_;
-  toolkit::Form& mainWindow_;
-  model::ProgramFlags& flags_;
+  ProgramContext& context_;
   TriggerControls controls_;
-  StoreOpener openStore_;
-  platform::WindowHandle& savedForeground_;
-  std::function<void()> pump_;
   SharedBlock block_;
   TriggerMessages messages_;
 };

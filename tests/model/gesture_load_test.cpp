@@ -153,13 +153,13 @@ TEST(StoredSettings, ReadsEachSettingWithItsDefault) {
     if (!c.file.empty()) testing::WriteBytes(directory.Store(), c.file);
     GestureStore store(".\\gesture.ini", directory.Path());
     const StoredSettings settings = ReadSettings(store);
-    EXPECT_EQ(settings.Language, c.expected.Language);
-    EXPECT_EQ(settings.MB, c.expected.MB);
-    EXPECT_EQ(settings.UM, c.expected.UM);
-    EXPECT_EQ(settings.x2, c.expected.x2);
-    EXPECT_EQ(settings.y2, c.expected.y2);
-    EXPECT_EQ(settings.Scale, c.expected.Scale);
-    EXPECT_EQ(settings.AR, c.expected.AR);
+    EXPECT_EQ(settings.language, c.expected.language);
+    EXPECT_EQ(settings.triggerButton, c.expected.triggerButton);
+    EXPECT_EQ(settings.useMouse, c.expected.useMouse);
+    EXPECT_EQ(settings.startPointX, c.expected.startPointX);
+    EXPECT_EQ(settings.startPointY, c.expected.startPointY);
+    EXPECT_EQ(settings.scale, c.expected.scale);
+    EXPECT_EQ(settings.aimedRecording, c.expected.aimedRecording);
   }
 }
 

@@ -85,8 +85,8 @@ TEST_P(ScriptLaunch, RefreshesTheForegroundPumpsParsesReportsAndPumps) {
   rig.tracePumps = true;
   rig.desktop.facts.parserAvailable = script.parserAvailable;
   rig.desktop.facts.parseScript = [&](const std::string&) { return script.parses; };
-  rig.languageIndex = 1 - script.language;
-  rig.desktop.At(0, [&] { rig.languageIndex = script.language; });  // read at the launch, not before
+  rig.context.LanguageIndex = 1 - script.language;
+  rig.desktop.At(0, [&] { rig.context.LanguageIndex = script.language; });  // read at the launch, not before
 
   rig.launcher.LaunchCommand(script.command);
 
@@ -100,7 +100,7 @@ TEST_P(ScriptLaunch, RefreshesTheForegroundPumpsParsesReportsAndPumps) {
   }
   expected.push_back("pump");
   EXPECT_EQ(rig.Trace(), expected);
-  EXPECT_EQ(rig.savedForeground, kUserWindow);
+  EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
   EXPECT_TRUE(rig.desktop.CallsNamed("ShellExecute").empty());
 }
 

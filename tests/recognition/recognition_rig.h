@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/gesture_table.h"
-#include "model/program_flags.h"
+#include "context/program_context.h"
 #include "platform/sim/sim_desktop.h"
 #include "recognition/command_launcher.h"
 #include "recognition/recognizer.h"
@@ -72,21 +72,18 @@ class RecognitionRig {
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
   model::GestureTable table;
-  model::ProgramFlags flags;
+  // The recognizer and the launcher open no store.
+  ProgramContext context{services, table, {}, [this] { Pump(); }};
   toolkit::Form window;
   toolkit::Button button1{window};
   toolkit::ListBox list1{window};
   toolkit::ListBox list2{window};
-  std::int32_t languageIndex = 0;
-  platform::WindowHandle savedForeground = 0;
   bool tracePumps = false;
   std::int32_t pumps = 0;
 
-  CommandLauncher launcher{services, window, languageIndex, savedForeground, [this] { Pump(); }};
-  Recognizer recognizer{services, table, flags, window, button1, list1, list2, launcher, languageIndex,
-                        savedForeground,
-                        {.pump = [this] { Pump(); },
-                         .changeTrayIcon = [this](platform::IconHandle icon) {
+  CommandLauncher launcher{context, window};
+  Recognizer recognizer{context, {window, button1, list1, list2}, launcher,
+                        {.changeTrayIcon = [this](platform::IconHandle icon) {
                            Mark("TrayIcon(" + std::to_string(icon) + ")");
                          },
                          .drawGesture = [this] {

@@ -41,7 +41,7 @@ TEST_F(RecognizerInWindowTest, AUserClickStartsARunThatFiresTheStoredGestureOnTh
   desktop.Cursor().At(0, {400, 300}).At(15, {430, 300}).At(35, {430, 330});
   std::string captionWhileRunning;
   desktop.At(20, [&] { captionWhileRunning = form.Button1.Caption(); });
-  desktop.At(45, [&] { form.flags.TriggerReleased = true; });
+  desktop.At(45, [&] { form.Context.flags.TriggerReleased = true; });
 
   form.Button1.UserClicked();
 
@@ -56,7 +56,7 @@ TEST_F(RecognizerInWindowTest, AUserClickStartsARunThatFiresTheStoredGestureOnTh
   EXPECT_EQ(form.List1.ItemIndex(), 1);
   EXPECT_EQ(form.List2.ItemIndex(), 1);
   EXPECT_EQ(form.Button1.Caption(), "Start");
-  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_TRUE(form.Context.flags.Idle);
 }
 
 TEST_F(RecognizerInWindowTest, ASecondClickStopsTheRunInTheStoredLanguageWithoutLaunching) {

@@ -178,12 +178,12 @@ TEST_P(RecognizerScenario, Runs) {
         break;
       case Event::Release:
         rig.desktop.At(event.time, [&rig] {
-          if (!rig.flags.Idle) rig.flags.TriggerReleased = true;
+          if (!rig.context.flags.Idle) rig.context.flags.TriggerReleased = true;
         });
         break;
       case Event::Press:
         rig.desktop.At(event.time, [&rig] {
-          rig.flags.Idle = true;
+          rig.context.flags.Idle = true;
           rig.desktop.ProcessMessages();
           rig.button1.Click();
         });
@@ -201,9 +201,9 @@ TEST_P(RecognizerScenario, Runs) {
   bool gaveUp = false;
   rig.desktop.At(60'000, [&] {
     gaveUp = true;
-    rig.flags.Idle = true;
+    rig.context.flags.Idle = true;
   });
-  rig.flags.TriggerReleased = scenario.releasedBeforeTheRun;
+  rig.context.flags.TriggerReleased = scenario.releasedBeforeTheRun;
 
   rig.button1.UserClicked();
 
@@ -227,8 +227,8 @@ TEST_P(RecognizerScenario, Runs) {
 
   // Stopped: Idle, the flag consumed, the caption and icon of the stopped state, every counter
   // cleared, and the anchor where the cursor was at the stop.
-  EXPECT_TRUE(rig.flags.Idle);
-  EXPECT_FALSE(rig.flags.TriggerReleased);
+  EXPECT_TRUE(rig.context.flags.Idle);
+  EXPECT_FALSE(rig.context.flags.TriggerReleased);
   EXPECT_EQ(rig.button1.Caption(), "Start");
   EXPECT_EQ(rig.Trace().back(), "TrayIcon(" + std::to_string(kMainIcon) + ")");
   for (std::int32_t gesture = 0; gesture < rig.table.GestureCount; ++gesture)

@@ -56,20 +56,20 @@ TEST_P(Button1ClickState, FlipsIdleAndShowsTheState) {
   testing::RecognitionRig rig;
   rig.button1.SetCaption("(design)");
   rig.button1.SetEnabled(state.enabled);
-  rig.languageIndex = state.language;
-  rig.flags.Idle = state.idleBefore;
+  rig.context.LanguageIndex = state.language;
+  rig.context.flags.Idle = state.idleBefore;
   rig.desktop.Cursor().At(0, {123, 45});
 
   std::optional<std::string> captionWhileRunning;
   rig.desktop.At(5, [&] { captionWhileRunning = rig.button1.Caption(); });
-  if (state.languageDuringTheRun) rig.desktop.At(15, [&] { rig.languageIndex = *state.languageDuringTheRun; });
+  if (state.languageDuringTheRun) rig.desktop.At(15, [&] { rig.context.LanguageIndex = *state.languageDuringTheRun; });
   rig.desktop.At(25, [&] {
-    if (!rig.flags.Idle) rig.flags.TriggerReleased = true;
+    if (!rig.context.flags.Idle) rig.context.flags.TriggerReleased = true;
   });
 
   rig.button1.Click();
 
-  EXPECT_EQ(rig.flags.Idle, state.enabled || state.idleBefore);
+  EXPECT_EQ(rig.context.flags.Idle, state.enabled || state.idleBefore);
   EXPECT_EQ(captionWhileRunning, state.captionWhileRunning);
   EXPECT_EQ(rig.button1.Caption(), state.captionAfter);
   std::vector<std::string> trayIcons;
@@ -95,12 +95,12 @@ class RecognizerRunTest : public ::testing::Test {
     rig.desktop.Cursor().At(0, {400, 300}).At(15, {430, 300});  // one step to the right
     rig.desktop.At(60'000, [this] {
       ADD_FAILURE() << "the run never ended";
-      rig.flags.Idle = true;
+      rig.context.flags.Idle = true;
     });
   }
   void ReleaseAt(platform::sim::Milliseconds time) {
     rig.desktop.At(time, [this] {
-      if (!rig.flags.Idle) rig.flags.TriggerReleased = true;
+      if (!rig.context.flags.Idle) rig.context.flags.TriggerReleased = true;
     });
   }
 };
@@ -114,7 +114,7 @@ TEST_F(RecognizerRunTest, FiringSelectsLaunchesDrawsRefreshesTheForegroundAndSto
               ElementsAre(Tray(kQuestion), R"(ShellExecute(0, null, "C:\Tools\app.exe", null, "C:\Tools\", 1))",
                           "DrawGesture(0)", Foreground(rig.desktop.facts.desktopWindow), Foreground(kUserWindow),
                           Tray(kMainIcon)));
-  EXPECT_EQ(rig.savedForeground, kUserWindow);
+  EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
   EXPECT_EQ(rig.list2.ItemIndex(), 0);
   // The release (35) is pumped at the end of the poll at 40 and acted on at the poll at 50,
   // which returns without a sleep.
@@ -126,7 +126,7 @@ TEST_F(RecognizerRunTest, AReleaseWithoutAGestureRefreshesTheForegroundPumpsThen
   ReleaseAt(35);
   std::vector<bool> releasedAtTheNestedClick;
   rig.button1.OnClick = [&] {
-    releasedAtTheNestedClick.push_back(rig.flags.TriggerReleased);
+    releasedAtTheNestedClick.push_back(rig.context.flags.TriggerReleased);
     rig.recognizer.Button1Click();
   };
   rig.tracePumps = true;
@@ -155,7 +155,7 @@ TEST_F(RecognizerRunTest, AScriptThatFailsIsReportedAndTheGestureIsStillDrawnAnd
                           "MessageBox(" + std::to_string(kMainWindow) +
                               ", \"Parse error! To correct this error\r\ninstall standart Parser.dll!\", null, 16)",
                           "DrawGesture(0)", refreshed[0], refreshed[1], Tray(kMainIcon)));
-  EXPECT_TRUE(rig.flags.Idle);
+  EXPECT_TRUE(rig.context.flags.Idle);
   EXPECT_EQ(rig.button1.Caption(), "Start");
 }
 
@@ -174,7 +174,7 @@ TEST_F(RecognizerRunTest, AClickDuringTheErrorBoxStartsANewRunAtTheFiringClick) 
 
   EXPECT_EQ(rig.desktop.CallsNamed("ParseScript").size(), 1u);
   EXPECT_EQ(rig.desktop.Now(), 220u) << "the second run polled until the second release";
-  EXPECT_TRUE(rig.flags.Idle);
+  EXPECT_TRUE(rig.context.flags.Idle);
 }
 
 TEST_F(RecognizerRunTest, AFiredRunReturnsWithoutTestingIdleAgain) {
@@ -188,7 +188,7 @@ TEST_F(RecognizerRunTest, AFiredRunReturnsWithoutTestingIdleAgain) {
   ReleaseAt(35);
   rig.button1.Click();
 
-  EXPECT_FALSE(rig.flags.Idle);
+  EXPECT_FALSE(rig.context.flags.Idle);
   EXPECT_EQ(rig.button1.Caption(), "Waiting...");
   EXPECT_EQ(rig.desktop.Now(), 50u) << "no poll after the firing";
 }

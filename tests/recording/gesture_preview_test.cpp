@@ -105,7 +105,7 @@ TEST_F(PreviewTest, WithNothingSelectedScaleAndResizeLeaveTheImageAlone) {
   Start(StoreWith("0 "));
   form.List1.UserSelected(0);
   form.List1.SetItemIndex(-1);
-  form.flags.ActivatedOnce = true;
+  form.Context.flags.ActivatedOnce = true;
   const std::vector<toolkit::Color> before = Picture().Pixels();
 
   form.SE.UserTextChanged("25");
@@ -125,7 +125,7 @@ TEST_F(PreviewTest, AResizeReachesTheBitmapOnlyAfterTheFirstActivation) {
   EXPECT_EQ(Picture().Height(), kImageHeight);
   EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, kImageWidth, kImageHeight}));
 
-  form.flags.ActivatedOnce = true;
+  form.Context.flags.ActivatedOnce = true;
   form.Image1.Canvas().SetPixel(250, 150, toolkit::kRed);  // beyond the old bounds: kept, then cleared
   form.SetBounds(0, 0, 720, 520);
   EXPECT_EQ(Picture().Width(), 300);
@@ -143,7 +143,7 @@ TEST_F(PreviewTest, TheStartPointFollowsTheCursorBetweenTwoRightReleasesAndIsSav
   desktop.Cursor().At(t, {103, 129}).At(t + 5, {123, 149}).At(t + 20, {153, 179});
   Point duringDrag;
   AtTime(t + 10, [&] {
-    duringDrag = form.StartPoint;
+    duringDrag = form.Preview.StartPoint;
     form.Image1.UserMouseUp(toolkit::MouseButton::Left, 1, 1);
   });
   AtTime(t + 30, [&] { form.Image1.UserMouseUp(toolkit::MouseButton::Right, 1, 1); });
@@ -151,9 +151,9 @@ TEST_F(PreviewTest, TheStartPointFollowsTheCursorBetweenTwoRightReleasesAndIsSav
   form.Image1.UserMouseUp(toolkit::MouseButton::Right, 1, 1);
 
   EXPECT_EQ(duringDrag, (Point{120, 120}));  // the cursor's place on the image
-  EXPECT_EQ(form.StartPoint, (Point{150, 150}));
-  EXPECT_FALSE(form.flags.StartPointDrag);
-  EXPECT_TRUE(form.flags.CommitRequest);  // the left release in between did not end the drag
+  EXPECT_EQ(form.Preview.StartPoint, (Point{150, 150}));
+  EXPECT_FALSE(form.Context.flags.StartPointDrag);
+  EXPECT_TRUE(form.Context.flags.CommitRequest);  // the left release in between did not end the drag
   EXPECT_NE(Store().find("x2=150\r\ny2=150\r\n"), std::string::npos) << Store();
   ExpectedPicture expected(kImageWidth, kImageHeight);
   expected.Marker({147, 147, 153, 153}).Step({150, 150}, {160, 150}, {155, 148}, {155, 152});
@@ -217,7 +217,7 @@ TEST_F(PreviewTest, EscStopsAReplayAtTheNextSubMoveAndPutsTheCursorBack) {
   EXPECT_EQ(CursorSets(), (std::vector<Point>{{400, 300}, {403, 300}, {406, 300}, {400, 300}}));
   EXPECT_LE(desktop.CallsNamed("SetCursorPos").back().time - escape, 25u);
   EXPECT_TRUE(form.List1.Enabled());
-  EXPECT_FALSE(form.flags.ReplayRunning);
+  EXPECT_FALSE(form.Context.flags.ReplayRunning);
 }
 
 TEST_F(PreviewTest, AReplayWithNothingSelectedOnlyPutsTheCursorBack) {

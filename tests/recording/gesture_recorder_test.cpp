@@ -86,7 +86,7 @@ TEST_F(RecorderTest, MovementStartsAtTheScreenCentreAndA21PixelMoveIsAStep) {
   EXPECT_EQ(form.List1.ItemIndex(), 0);
   EXPECT_EQ(Differences(Picture(), Path({0, 90}).Bitmap()), std::vector<std::string>{});
   EXPECT_FALSE(form.Recorder.Recording());
-  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_TRUE(form.Context.flags.Idle);
 }
 
 struct CaptionCase {
@@ -107,7 +107,7 @@ TEST_F(RecorderTest, CaptionsAndControlsShowTheRecordingInBothLanguages) {
     AtTime(desktop.Now() + 5, [&] {
       captionWhileRecording = form.Button2.Caption();
       controlsDisabled = !form.Button1.Enabled() && !form.Button3.Enabled() && !form.List1.Enabled() &&
-                         form.Recorder.Recording() && !form.flags.Idle;
+                         form.Recorder.Recording() && !form.Context.flags.Idle;
     });
     KeyAt(desktop.Now() + 10, kEscape);
 
@@ -225,7 +225,7 @@ TEST_F(RecorderTest, AimedEscWithoutAReleaseCommitsAGestureWithoutSteps) {
 TEST_F(RecorderTest, AReleaseOnTheImageBeforeTheRecordingCountsNothingInIt) {
   Start(kStartAt50x60 + "AR=yes\r\n");
   form.Image1.UserMouseUp(toolkit::MouseButton::Left, 10, 10);
-  ASSERT_TRUE(form.flags.CommitRequest);
+  ASSERT_TRUE(form.Context.flags.CommitRequest);
   desktop.Cursor().At(desktop.Now(), OnImage({100, 60}));
   KeyAt(desktop.Now() + 10, kEscape);
 
@@ -294,7 +294,7 @@ TEST_F(RecorderTest, BackspaceAndEscDuringARecognizerRunChangeNeitherTableNorSto
   const std::string before = Store();
   const Milliseconds t = desktop.Now();
   bool runInProgress = false;
-  AtTime(t + 15, [&] { runInProgress = !form.flags.Idle; });
+  AtTime(t + 15, [&] { runInProgress = !form.Context.flags.Idle; });
   KeyAt(t + 20, kBackspace);
   KeyAt(t + 30, kEscape);
   AtTime(t + 40, [&] { form.Button1.UserClicked(); });  // stops the run

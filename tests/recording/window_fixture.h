@@ -40,9 +40,9 @@ class WindowFixture : public ::testing::Test {
     // A loop that a test forgets to end is stopped here rather than hanging the run.
     desktop.At(desktop.Now() + 20'000, [this] {
       ADD_FAILURE() << "a loop was still running after 20 virtual seconds";
-      form.flags.Idle = true;
-      form.flags.ReplayRunning = false;
-      form.flags.StartPointDrag = false;
+      form.Context.flags.Idle = true;
+      form.Context.flags.ReplayRunning = false;
+      form.Context.flags.StartPointDrag = false;
     }, "watchdog");
   }
 

@@ -88,7 +88,9 @@ TEST_F(MainWindowTest, HasEveryControlOfTheDesignAtItsPlaceWithItsFirstState) {
     EXPECT_EQ(control->BoundsRect(),
               (platform::Rect{expected.left, expected.top, expected.left + expected.width,
                               expected.top + expected.height}));
-    if (expected.tabOrder >= 0) EXPECT_EQ(control->TabOrder(), expected.tabOrder);
+    if (expected.tabOrder >= 0) {
+      EXPECT_EQ(control->TabOrder(), expected.tabOrder);
+    }
     EXPECT_EQ(control->Enabled(), expected.enabled);
     EXPECT_EQ(control->Visible(), expected.visible);
     EXPECT_EQ(TextOf(*control), expected.text);
@@ -156,7 +158,7 @@ TEST_F(MainWindowTest, WindowIsCentredAtItsMinimumSizeWithCaptionFontAndTimer) {
   EXPECT_EQ(form.Icon(), 0x1234u);
   EXPECT_EQ(form.Timer2.Interval(), 1000u);
   EXPECT_TRUE(form.Timer2.Enabled());
-  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_TRUE(form.Context.flags.Idle);
 }
 
 }  // namespace

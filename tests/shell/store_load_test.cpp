@@ -37,12 +37,12 @@ class StartupLoadTest : public ::testing::Test {
 
 TEST_F(StartupLoadTest, FirstStartWithoutAFileShowsTheDefaultsAndWritesNothing) {
   Start();
-  EXPECT_EQ(form.LanguageIndex, 0);
+  EXPECT_EQ(form.Context.LanguageIndex, 0);
   EXPECT_EQ(form.Lang.ItemIndex(), 0);
   EXPECT_EQ(form.Button1.Caption(), "Start");
   EXPECT_FALSE(form.UseLeft.Checked() || form.UseMiddle.Checked() || form.UseRight.Checked());
   EXPECT_FALSE(form.UseMouse.Checked());
-  EXPECT_EQ(form.StartPoint, (platform::Point{0, 0}));
+  EXPECT_EQ(form.Preview.StartPoint, (platform::Point{0, 0}));
   EXPECT_EQ(form.SE.Text(), "15");
   EXPECT_FALSE(form.CB2.Checked());
   EXPECT_EQ(form.List1.Count(), 0);
@@ -61,12 +61,12 @@ TEST_F(StartupLoadTest, StoredSettingsGesturesAndCatalogueReachTheWindow) {
   WriteStore(stored);
   Start();
 
-  EXPECT_EQ(form.LanguageIndex, 1);
+  EXPECT_EQ(form.Context.LanguageIndex, 1);
   EXPECT_EQ(form.Lang.ItemIndex(), 1);
   EXPECT_EQ(form.Button1.Caption(), "Старт");
   EXPECT_TRUE(form.UseMiddle.Checked());
   EXPECT_TRUE(form.UseMouse.Checked());
-  EXPECT_EQ(form.StartPoint, (platform::Point{50, 60}));
+  EXPECT_EQ(form.Preview.StartPoint, (platform::Point{50, 60}));
   EXPECT_EQ(form.SE.Text(), "10");
   EXPECT_TRUE(form.CB2.Checked());
 

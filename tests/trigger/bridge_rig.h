@@ -15,7 +15,7 @@
 
 #include "../model/temp_directory.h"
 #include "model/gesture_store.h"
-#include "model/program_flags.h"
+#include "context/program_context.h"
 #include "platform/sim/sim_desktop.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
@@ -101,40 +101,36 @@ class BridgeRig {
   toolkit::RadioButton UseLeft{GB};
   toolkit::RadioButton UseRight{GB};
   toolkit::RadioButton UseMiddle{GB};
-  model::ProgramFlags flags;
-  platform::WindowHandle savedForeground = 0;
+  model::GestureTable table;
+  ProgramContext context{services, table,
+                         [this](const std::string& fileName) {
+                           return model::GestureStore(fileName, folder.Path());
+                         },
+                         [this] {
+                           Mark("pump");
+                           application.ProcessMessages();
+                         }};
   std::int32_t runs = 0;  // runs the stand-in started
 
-  HookBridge bridge{services,
-                    window,
-                    flags,
-                    {UseMouse, UseLeft, UseMiddle, UseRight, Button1},
-                    [this](const std::string& fileName) {
-                      return model::GestureStore(fileName, folder.Path());
-                    },
-                    savedForeground,
-                    [this] {
-                      Mark("pump");
-                      application.ProcessMessages();
-                    }};
+  HookBridge bridge{context, {window, UseMouse, UseLeft, UseMiddle, UseRight, Button1}};
 
  private:
   void Button1Click() {
     if (!Button1.Enabled()) return;
-    flags.Idle = !flags.Idle;
-    Mark(flags.Idle ? "Button1Click stops" : "Button1Click starts");
-    if (flags.Idle) return;
+    context.flags.Idle = !context.flags.Idle;
+    Mark(context.flags.Idle ? "Button1Click stops" : "Button1Click starts");
+    if (context.flags.Idle) return;
     ++runs;
     const platform::sim::Milliseconds start = desktop.Now();
-    while (!flags.Idle) {
+    while (!context.flags.Idle) {
       if (desktop.Now() - start > kLongestRun) {
         ADD_FAILURE() << "a run that no release ends";
-        flags.Idle = true;
+        context.flags.Idle = true;
         break;
       }
-      if (flags.TriggerReleased) {
-        flags.TriggerReleased = false;
-        flags.Idle = true;
+      if (context.flags.TriggerReleased) {
+        context.flags.TriggerReleased = false;
+        context.flags.Idle = true;
         Mark("run ends");
         break;
       }

@@ -106,8 +106,8 @@ TEST_P(Reports, EachReportDoesWhatItsStateCallsFor) {
   BridgeRig rig;
   rig.TurnOnMiddle();
   if (!report.useMouse) rig.UseMouse.SetChecked(false);
-  rig.flags.Suspended = report.suspended;
-  rig.flags.Idle = report.idle;
+  rig.context.flags.Suspended = report.suspended;
+  rig.context.flags.Idle = report.idle;
   rig.Button1.SetEnabled(report.button1Enabled);
   rig.Forget();
 
@@ -115,9 +115,9 @@ TEST_P(Reports, EachReportDoesWhatItsStateCallsFor) {
 
   EXPECT_THAT(rig.Trace(), ElementsAreArray(report.trace));
   EXPECT_EQ(rig.UseMouse.Checked(), report.useMouseAfter);
-  EXPECT_EQ(rig.flags.Suspended, report.suspendedAfter);
-  EXPECT_EQ(rig.flags.TriggerReleased, report.triggerReleasedAfter);
-  EXPECT_EQ(rig.flags.Idle, report.idle);
+  EXPECT_EQ(rig.context.flags.Suspended, report.suspendedAfter);
+  EXPECT_EQ(rig.context.flags.TriggerReleased, report.triggerReleasedAfter);
+  EXPECT_EQ(rig.context.flags.Idle, report.idle);
   EXPECT_EQ(rig.SharedTriggerButton(), report.triggerButtonAfter);
   EXPECT_EQ(rig.runs, 0);
 }
@@ -134,7 +134,7 @@ TEST(Replay, TheClickIsInjectedWithNoTriggerButtonInTheBlockUntilItsPumpHasRun) 
   rig.Report(HookReplayRight);
   seenByTheHookLibrary.push_back(rig.SharedTriggerButton());
   EXPECT_THAT(seenByTheHookLibrary, ElementsAre(0, 3));
-  EXPECT_EQ(rig.savedForeground, kUserWindow);
+  EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
 }
 
 struct RunCase {
@@ -160,7 +160,7 @@ TEST_P(Runs, APressStartsARunAndItsReleaseIsHandledInsideIt) {
   const RunCase& run = GetParam();
   BridgeRig rig;
   rig.TurnOnMiddle();
-  rig.flags.Idle = run.idleBefore;
+  rig.context.flags.Idle = run.idleBefore;
   rig.ReportAt(40, run.release);
 
   rig.Report(run.press, run.pressFlags);
@@ -172,7 +172,7 @@ TEST_P(Runs, APressStartsARunAndItsReleaseIsHandledInsideIt) {
                                        "run ends", "press handled"));
   EXPECT_EQ(rig.runs, 1);
   EXPECT_GE(rig.desktop.Now(), 40u) << "the release came in during the run";
-  EXPECT_TRUE(rig.flags.Idle);
+  EXPECT_TRUE(rig.context.flags.Idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Runs, ::testing::ValuesIn(kRuns),
@@ -246,7 +246,7 @@ TEST(ChoosingTheButton, TheRightButtonEndsWithAStopPassOfButton1Click) {
   EXPECT_EQ(rig.StoredValue("MB"), "3");
   EXPECT_EQ(rig.SharedTriggerButton(), 3);
   EXPECT_THAT(rig.Trace(), ElementsAre(kPump, "Button1Click stops"));
-  EXPECT_TRUE(rig.flags.Idle);
+  EXPECT_TRUE(rig.context.flags.Idle);
   EXPECT_EQ(rig.runs, 0);
 }
 

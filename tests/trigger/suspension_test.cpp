@@ -114,7 +114,7 @@ TEST_P(Transitions, LeadToTheirStateWithTheirHookCalls) {
 
   EXPECT_THAT(rig.Trace(), ElementsAreArray(transition.trace));
   EXPECT_EQ(rig.UseMouse.Checked(), transition.useMouse);
-  EXPECT_EQ(rig.flags.Suspended, transition.suspended);
+  EXPECT_EQ(rig.context.flags.Suspended, transition.suspended);
   EXPECT_EQ(rig.SharedTriggerButton(), 2) << "the block follows the selection, not the state";
 }
 
@@ -146,7 +146,7 @@ TEST(FullScreenTest, ANotQuiteFullScreenWindowLeavesTheTriggerOn) {
     rig.desktop.facts.windowExStyles[kGameWindow] = 0x8;
     rig.bridge.Timer2Timer();
     EXPECT_TRUE(rig.UseMouse.Checked());
-    EXPECT_FALSE(rig.flags.Suspended);
+    EXPECT_FALSE(rig.context.flags.Suspended);
   }
   BridgeRig rig;
   rig.TurnOnMiddle();

@@ -76,7 +76,7 @@ TEST_F(TriggerInWindow, StoredRightButtonIsSelectedWithOneStopPassOfButton1Click
   EXPECT_EQ(SharedByte(16), 3);
   EXPECT_EQ(form.Trigger.Messages().TriggerDown, 516u);
   EXPECT_EQ(Stored("MB"), "3");
-  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_TRUE(form.Context.flags.Idle);
   EXPECT_EQ(form.Button1.Caption(), "Start");
   EXPECT_EQ(desktop.Now(), 0u) << "no run polled";
   EXPECT_THAT(HookCalls(), ElementsAre("CreateSharedBlock", "InstallHook"));
@@ -105,8 +105,8 @@ TEST_F(TriggerInWindow, TheRoadOfOneGestureFromThePressReportToTheLaunch) {
   EXPECT_EQ(launches[0].args[2].Text(), "C:\\Tools\\marker.cmd");
   EXPECT_EQ(form.Button1.Caption(), "Start");
   EXPECT_EQ(form.List1.ItemIndex(), 1);
-  EXPECT_TRUE(form.flags.Idle);
-  EXPECT_FALSE(form.flags.TriggerReleased);
+  EXPECT_TRUE(form.Context.flags.Idle);
+  EXPECT_FALSE(form.Context.flags.TriggerReleased);
   // The release is acted on at the poll after it: within 10 ms.
   EXPECT_LE(launches[0].time, 110u);
 }
@@ -123,7 +123,7 @@ TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
 
   EXPECT_TRUE(desktop.CallsNamed("ShellExecute").empty());
   EXPECT_EQ(form.Button1.Caption(), "Start");
-  EXPECT_TRUE(form.flags.Idle);
+  EXPECT_TRUE(form.Context.flags.Idle);
   const auto clicks = desktop.CallsNamed("MouseEvent");
   ASSERT_EQ(clicks.size(), 2u);
   EXPECT_EQ(clicks[0].args[0].Number(), 0x20);
@@ -141,12 +141,12 @@ TEST_F(TriggerInWindow, Timer2RunsTheFullScreenTest) {
 
   form.Timer2.Tick();
   EXPECT_FALSE(form.UseMouse.Checked());
-  EXPECT_TRUE(form.flags.Suspended);
+  EXPECT_TRUE(form.Context.flags.Suspended);
 
   desktop.facts.foregroundWindow = kUserWindow;
   form.Timer2.Tick();
   EXPECT_TRUE(form.UseMouse.Checked());
-  EXPECT_FALSE(form.flags.Suspended);
+  EXPECT_FALSE(form.Context.flags.Suspended);
   EXPECT_THAT(HookCalls(), ElementsAre("UnInstallHook", "InstallHook"));
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The window classes the peers register. The application and form class names are the ones tools
-// outside the program look for (the end-to-end probe finds the main window by its class); they
-// must stay equal to kApplicationWindowClass and kMainWindowClass in shell/control_ids.h.
+// The window classes the peers register. Tools outside the program look for the form class (the
+// end-to-end probe finds the main window by it) through this header.
 #include "toolkit/win32/windows_api.h"
 
 namespace ostrel::toolkit::win32 {

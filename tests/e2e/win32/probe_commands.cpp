@@ -133,12 +133,11 @@ int WaitWindow(const std::vector<std::wstring>& arguments, std::string& out) {
 int List(std::string& out) {
   HWND main = RequireMainWindow();
   WriteWindowRecord(main, out);
-  auto writeNamed = [&](const shell::ControlName& control) {
-    if (HWND window = FindControl(main, control.id))
-      WriteControlRecord(main, window, control.name, control.id, out);
+  auto writeNamed = [&](std::string_view name, std::uint16_t id) {
+    if (HWND window = FindControl(main, id)) WriteControlRecord(main, window, name, id, out);
   };
-  for (const auto& control : shell::kControls) writeNamed(control);
-  writeNamed(shell::kInlineEditor);
+  for (const auto& control : shell::kDesign) writeNamed(control.name, control.id);
+  writeNamed(shell::kInlineEditor.name, shell::kInlineEditor.id);
   // A spin edit is an edit with an up-down beside it; the pair spans the control's bounds.
   for (HWND window : Descendants(main)) {
     HWND buddy = UpDownBuddy(window);

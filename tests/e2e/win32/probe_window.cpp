@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/control_ids.h"
+#include "toolkit/win32/window_classes.h"
 
 namespace ostrel::e2e {
 
@@ -32,7 +33,7 @@ LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 HWND FindMainWindow() {
-  return FindWindowW(reinterpret_cast<const wchar_t*>(shell::kMainWindowClass), nullptr);
+  return FindWindowW(toolkit::win32::kFormClass, nullptr);
 }
 
 std::vector<HWND> Descendants(HWND window) {
