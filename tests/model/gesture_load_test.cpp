@@ -6,7 +6,7 @@
 
 #include "model/memory_list_rows.h"
 #include "model/stored_settings.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace ostrel::model {
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace ostrel::model {
 namespace {

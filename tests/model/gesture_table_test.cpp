@@ -8,7 +8,7 @@
 #include "model/memory_list_rows.h"
 #include "model/step_matches.h"
 #include "model/store_keys.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace ostrel::model {
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/gesture_store.h"
-#include "temp_directory.h"
+#include "support/temp_directory.h"
 
 namespace ostrel::model {
 namespace {

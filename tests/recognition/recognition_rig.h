@@ -10,30 +10,22 @@
 #include <utility>
 #include <vector>
 
-#include "model/gesture_table.h"
 #include "context/program_context.h"
+#include "model/gesture_table.h"
 #include "platform/sim/sim_desktop.h"
 #include "recognition/command_launcher.h"
 #include "recognition/recognizer.h"
+#include "support/window_handles.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/list_box.h"
-#include "toolkit/peer.h"
 
 namespace ostrel::recognition::testing {
 
-inline constexpr platform::WindowHandle kMainWindow = 0x5150;
-inline constexpr platform::IconHandle kMainIcon = 0x1C0;
-inline constexpr platform::WindowHandle kUserWindow = 0x7070;  // where the user works
-
-// Gives the main window a native handle, so that the owner of a box can be told from "none".
-class HandleOnlyFormPeer final : public toolkit::FormPeer {
- public:
-  platform::WindowHandle Handle() const override { return kMainWindow; }
-  void Changed(toolkit::Property, std::int32_t) override {}
-  void Show() override {}
-  void Close() override {}
-};
+using ostrel::testing::HandleOnlyFormPeer;
+using ostrel::testing::kMainIcon;
+using ostrel::testing::kMainWindow;
+using ostrel::testing::kUserWindow;
 
 class RecognitionRig {
  public:

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "../model/temp_directory.h"
 #include "platform/sim/sim_desktop.h"
 #include "recognition_rig.h"
 #include "shell/gest.h"
+#include "support/temp_directory.h"
 
 namespace ostrel::recognition {
 namespace {
@@ -20,14 +20,14 @@ constexpr platform::IconHandle kProgramIcon = 0x1234;
 
 class RecognizerInWindowTest : public ::testing::Test {
  protected:
-  model::testing::TempDirectory folder;
+  ostrel::testing::TempDirectory folder;
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
   toolkit::Application application{services.shell, services.pump};
   shell::TForm1 form{services, kProgramIcon};
 
   void Start(const std::string& store) {
-    model::testing::WriteBytes(folder.Store(), store);
+    ostrel::testing::WriteBytes(folder.Store(), store);
     desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
     form.AttachPeer(std::make_unique<testing::HandleOnlyFormPeer>());
     application.CreateForm(form);

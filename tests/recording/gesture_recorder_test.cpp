@@ -99,7 +99,7 @@ TEST_F(RecorderTest, CaptionsAndControlsShowTheRecordingInBothLanguages) {
   for (const CaptionCase c : {CaptionCase{"[Main]\r\nLanguage=English\r\n", "Record", "Recording..."},
                               CaptionCase{"[Main]\r\nLanguage=Russian\r\n", "Запись", "Записывается"}}) {
     SCOPED_TRACE(c.idle);
-    model::testing::WriteBytes(folder.Store(), c.store);
+    ostrel::testing::WriteBytes(folder.Store(), c.store);
     form.FormCreate();
     ASSERT_EQ(form.Button2.Caption(), c.idle);
     std::string captionWhileRecording;

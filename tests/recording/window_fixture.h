@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../model/temp_directory.h"
 #include "platform/sim/sim_desktop.h"
 #include "shell/gest.h"
+#include "support/temp_directory.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 
@@ -22,7 +22,7 @@ using platform::sim::Milliseconds;
 
 class WindowFixture : public ::testing::Test {
  protected:
-  model::testing::TempDirectory folder;
+  ostrel::testing::TempDirectory folder;
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
   toolkit::Application application{services.shell, services.pump};
@@ -35,7 +35,7 @@ class WindowFixture : public ::testing::Test {
 
   // Starts the window over a Gesture.ini holding `store` (none when empty).
   void Start(const std::string& store = {}) {
-    if (!store.empty()) model::testing::WriteBytes(folder.Store(), store);
+    if (!store.empty()) ostrel::testing::WriteBytes(folder.Store(), store);
     application.CreateForm(form);
     // A loop that a test forgets to end is stopped here rather than hanging the run.
     desktop.At(desktop.Now() + 20'000, [this] {
@@ -46,7 +46,7 @@ class WindowFixture : public ::testing::Test {
     }, "watchdog");
   }
 
-  std::string Store() const { return model::testing::ReadBytes(folder.Store()); }
+  std::string Store() const { return ostrel::testing::ReadBytes(folder.Store()); }
 
   // The key typed into the window at `time` (the window previews every key).
   void KeyAt(Milliseconds time, char key) {

@@ -8,16 +8,16 @@
 #include <iterator>
 #include <string>
 
-#include "../model/temp_directory.h"
 #include "platform/sim/sim_desktop.h"
 #include "shell/gest.h"
+#include "support/temp_directory.h"
 
 namespace ostrel::shell {
 namespace {
 
 class StartupLoadTest : public ::testing::Test {
  protected:
-  model::testing::TempDirectory folder;
+  ostrel::testing::TempDirectory folder;
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
   toolkit::Application application{services.shell, services.pump};

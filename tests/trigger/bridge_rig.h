@@ -13,10 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/temp_directory.h"
-#include "model/gesture_store.h"
 #include "context/program_context.h"
+#include "model/gesture_store.h"
 #include "platform/sim/sim_desktop.h"
+#include "support/temp_directory.h"
+#include "support/window_handles.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -24,9 +25,13 @@
 #include "toolkit/group_box.h"
 #include "toolkit/radio_button.h"
 #include "trigger/hook_bridge.h"
-#include "window_handles.h"
 
 namespace ostrel::trigger::testing {
+
+using ostrel::testing::HandlesOnlyFactory;
+using ostrel::testing::kApplicationWindow;
+using ostrel::testing::kMainWindow;
+using ostrel::testing::kUserWindow;
 
 class BridgeRig {
  public:
@@ -89,7 +94,7 @@ class BridgeRig {
   }
   void Mark(std::string mark) { marks_.emplace_back(desktop.Calls().size(), std::move(mark)); }
 
-  model::testing::TempDirectory folder;
+  ostrel::testing::TempDirectory folder;
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
   HandlesOnlyFactory factory;

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "../model/temp_directory.h"
 #include "platform/sim/sim_desktop.h"
 #include "shell/gest.h"
-#include "window_handles.h"
+#include "support/temp_directory.h"
+#include "support/window_handles.h"
 
 namespace ostrel::trigger {
 namespace {
@@ -21,7 +21,7 @@ using ::testing::ElementsAre;
 
 class TriggerInWindow : public ::testing::Test {
  protected:
-  model::testing::TempDirectory folder;
+  ostrel::testing::TempDirectory folder;
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
   testing::HandlesOnlyFactory factory;
@@ -34,7 +34,7 @@ class TriggerInWindow : public ::testing::Test {
     desktop.facts.foregroundWindow = kUserWindow;
   }
   void Start(const std::string& store) {
-    model::testing::WriteBytes(folder.Store(), store);
+    ostrel::testing::WriteBytes(folder.Store(), store);
     application.CreateForm(form);
   }
   // The calls of the trigger's contract with the hook library, in order.

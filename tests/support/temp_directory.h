@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace ostrel::model::testing {
+namespace ostrel::testing {
 
 class TempDirectory {
  public:
@@ -41,4 +41,4 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace ostrel::model::testing
+}  // namespace ostrel::testing
