@@ -5,12 +5,12 @@
 
 #include "recognition/foreground_refresh.h"
 #include "recognition/launch_directory.h"
+#include "toolkit/application.h"
 
 namespace ostrel::recognition {
 namespace {
 
-constexpr std::uint32_t kErrorBoxStyle = 0x10;  // MB_ICONERROR with the single OK button
-constexpr int kShowNormal = 1;                  // SW_SHOWNORMAL
+constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
 
 constexpr const char* kParseErrorEnglish =
     "Parse error! To correct this error\r\ninstall standart Parser.dll!";
@@ -47,7 +47,7 @@ void CommandLauncher::RunScript(const std::string& command) {
     std::string text;
     if (languageIndex_ == 0) text = kParseErrorEnglish;
     if (languageIndex_ == 1) text = kParseErrorRussian;
-    platform_.shell.MessageBox(mainWindow_.Handle(), text, std::nullopt, kErrorBoxStyle);
+    platform_.shell.MessageBox(mainWindow_.Handle(), text, std::nullopt, toolkit::kErrorBoxStyle);
   }
   pump_();
 }

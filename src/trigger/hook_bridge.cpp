@@ -42,7 +42,7 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   if (const auto click = ReplayClickOf(code)) Replay(*click);
   pump_();
 
-  const bool shift = code == ShiftReport;
+  const bool shift = code == kelvo::ShiftReport;
   const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
   if (shift && released && flags_.Suspended) {
     flags_.Suspended = false;
@@ -118,7 +118,7 @@ void HookBridge::Timer2Timer() {
   pump_();
   if (!controls_.UseMouse.Checked() && !flags_.Suspended) return;
   platform::WindowSystem& windows = platform_.windows;
-  const model::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
+  const geometry::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
   const std::uint32_t exStyle = windows.GetWindowExStyle(windows.GetForegroundWindow());
   if (IsFullScreen(rect, exStyle, platform_.cursor.ScreenWidth(), platform_.cursor.ScreenHeight())) {
     flags_.Suspended = true;
