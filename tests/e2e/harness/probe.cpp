@@ -110,4 +110,14 @@ void Probe::Type(std::string_view utf8Text, std::optional<std::string_view> cont
 
 void Probe::Close() { Run({"close"}); }
 
+std::string Probe::Focus() {
+  for (const auto& record : SplitRecords(Run({"focus"})))
+    if (record[0] == "focus") return record.size() > 1 ? record[1] : std::string();
+  throw std::runtime_error("the probe printed no focus record");
+}
+
+void Probe::SetClipboard(std::string_view utf8Text) {
+  Run({"clipboard", ProbeArgument(utf8Text)});
+}
+
 }  // namespace ostrel::e2e

@@ -23,6 +23,9 @@ class Probe {
   WindowSnapshot List();
   RowsRecord Rows(std::string_view control);
   std::vector<TopLevelRecord> Windows();
+  // The named control that has the keyboard focus (the one its focused part belongs to); empty
+  // when none has it.
+  std::string Focus();
 
   // These post or send to the program and return without waiting for its handling; wait for
   // the effect with PollUntil.
@@ -33,6 +36,8 @@ class Probe {
   void Key(std::string_view virtualKey, std::optional<std::string_view> control = std::nullopt);
   void Type(std::string_view utf8Text, std::optional<std::string_view> control = std::nullopt);
   void Close();
+  // Puts the text on the clipboard, for a real Ctrl+V to paste.
+  void SetClipboard(std::string_view utf8Text);
 
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);
