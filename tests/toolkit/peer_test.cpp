@@ -7,14 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sim/sim_desktop.h"
+#include "support/message_boxes.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_fakes.h"
 
 namespace ostrel::toolkit {
 namespace {
 
-using testing::FakePump;
-using testing::FakeShell;
+using ostrel::testing::MessageBoxes;
 
 struct Journal {
   std::vector<std::string> created;
@@ -124,9 +124,8 @@ class WithPeers : public ::testing::Test {
  protected:
   Journal journal;
   RecordingFactory factory{journal};
-  FakeShell shell;
-  FakePump pump;
-  Application application{shell, pump, &factory};
+  platform::sim::SimDesktop desktop;
+  Application application{desktop, desktop, &factory};
 };
 
 TEST_F(WithPeers, TheFormsWindowComesFirstThenItsComponentsInOrder) {
@@ -198,8 +197,8 @@ TEST_F(WithPeers, TheErrorBoxIsOwnedByTheMainFormsWindow) {
   application.CreateForm(form);
   button.OnClick = [] { RaiseError("boom"); };
   button.UserClicked();
-  ASSERT_EQ(shell.boxes.size(), 1u);
-  EXPECT_EQ(shell.boxes[0].owner, form.Handle());
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].owner, form.Handle());
   EXPECT_NE(form.Handle(), 0u);
   EXPECT_NE(application.Handle(), 0u);
 }
@@ -210,8 +209,8 @@ TEST_F(WithPeers, TheErrorBoxQuotesAFieldsTextInTheSystemsCodePage) {
   application.CreateForm(form);
   scale.OnChange = [&] { StrToInt(scale.Text()); };
   scale.UserTextChanged("15\xE9");  // "15" and e-acute, as the field holds it in code page 1252
-  ASSERT_EQ(shell.boxes.size(), 1u);
-  EXPECT_EQ(shell.boxes[0].text, "'15\xC3\xA9' is not a valid integer value");
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].text, "'15\xC3\xA9' is not a valid integer value");
 }
 
 TEST_F(WithPeers, APlaceTheSystemMovedAControlToIsWhereTheToolkitHasIt) {
