@@ -161,6 +161,14 @@ class TriggerTest : public WineTest {
     const auto button = probe().List().Find("Button1");
     return button ? button->text : std::string("(no Button1)");
   }
+  bool Button2Shows(const std::string& caption) {
+    return PollUntil(
+        [&] {
+          const auto button = probe().List().Find("Button2");
+          return button && button->text == caption;
+        },
+        10s, 50ms);
+  }
   int Launches() {
     std::ifstream in(marker_);
     int lines = 0;
@@ -203,6 +211,62 @@ TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(Launches(), 1) << "one gesture, one launch";
   EXPECT_TRUE(program().Running());
+}
+
+TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
+  ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(Button2Shows("Record"));
+  probe().Click("Button2");
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  // The recording by movement put the cursor at the screen's centre.
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{512, 384}; }, 5s));
+
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(500ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(300ms);
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the gesture launched nothing";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+}
+
+TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
+  ASSERT_TRUE(StartWithGesture());
+  // Aimed recording: no step comes from the cursor, only from clicks on the preview.
+  probe().Click("CB2");
+  ASSERT_TRUE(PollUntil([&] { return probe().List().Find("CB2")->check == 1; }, 5s, 50ms));
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(500ms);
+  const std::optional<std::string> stored = programFolder().ReadGestureIni();
+  ASSERT_TRUE(stored && stored->find("\r\n1=0 \r\n") != std::string::npos) << stored.value_or("no file");
+
+  // A real double-click on the gesture's row continues it.
+  const WindowSnapshot snapshot = probe().List();
+  const Bounds client = ClientArea(snapshot.window);
+  const Bounds list1 = snapshot.Find("List1")->bounds;
+  input().MouseMove({client.left + list1.left + 10, client.top + list1.top + 6});
+  input().Click(MouseButton::Left, 2, 100);
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  std::this_thread::sleep_for(300ms);
+  input().Key("BackSpace");
+  std::this_thread::sleep_for(300ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(300ms);
+
+  // A plain middle click, away from the window: no gesture completes.
+  input().MouseMove(kGestureStart);
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(Launches(), 0) << "a click fired the emptied gesture";
+  EXPECT_EQ(Button1Caption(), "Start");
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the stored gesture launched nothing";
+  EXPECT_EQ(programFolder().ReadGestureIni(), stored);
 }
 
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
