@@ -269,6 +269,42 @@ TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAC
   EXPECT_EQ(programFolder().ReadGestureIni(), stored);
 }
 
+// Windows drops a low-level hook that once answered too slowly, silently; the hook library's
+// test build drops its own the same way on request. The library's check, once a second, sees the
+// cursor move without its mouse hook hearing of it and installs the hook again.
+TEST_F(TriggerTest, ADroppedMouseHookIsPutBackAndTheNextGestureLaunches) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+  DrawRightwardGesture(kGestureStart, true);
+  ASSERT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch before the drop";
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms));
+
+  input().MouseMove(kWindowCentre);
+  std::this_thread::sleep_for(1500ms);  // a check with the cursor here, the hook healthy
+  probe().DropMouseHook();
+  std::this_thread::sleep_for(300ms);
+  // The cursor has not moved since: the hook stays dropped, and a middle click reaches the
+  // window as it is, with no replay.
+  input().Click(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 2; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  ASSERT_THAT(std::vector<std::string>(middle.end() - 2, middle.end()), ElementsAre("mdown 0", "mup 0"));
+  EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup")) << "the dropped hook still took the click";
+
+  // A move the hook does not hear of; within two seconds the hook is back.
+  input().MouseMove(kGestureStart);
+  std::this_thread::sleep_for(2s);
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 2; }, 10s, 50ms)) << "no launch after the drop";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms));
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Launches(), 2) << "one gesture, one launch: a single mouse hook";
+}
+
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
   ASSERT_TRUE(StartWithGesture());
   const ClickLog log = StartClickLog("clicks", {"--hook"});

@@ -110,4 +110,6 @@ void Probe::Type(std::string_view utf8Text, std::optional<std::string_view> cont
 
 void Probe::Close() { Run({"close"}); }
 
+void Probe::DropMouseHook() { Run({"drop-mouse-hook"}); }
+
 }  // namespace ostrel::e2e

@@ -33,6 +33,8 @@ class Probe {
   void Key(std::string_view virtualKey, std::optional<std::string_view> control = std::nullopt);
   void Type(std::string_view utf8Text, std::optional<std::string_view> control = std::nullopt);
   void Close();
+  // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).
+  void DropMouseHook();
 
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);

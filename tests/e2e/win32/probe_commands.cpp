@@ -7,6 +7,7 @@
 
 #include "probe_text.h"
 #include "probe_window.h"
+#include "kelvo/test_route.h"
 #include "shell/control_ids.h"
 
 namespace ostrel::e2e {
@@ -24,6 +25,8 @@ const char kProbeUsage[] =
     "  type <text> [Name]         posts WM_CHAR for every character of text\n"
     "  windows                    the program's top-level windows, with dialogs' children\n"
     "  close                      posts WM_CLOSE to the main window\n"
+    "  drop-mouse-hook            has the hook library's test build drop its mouse hook, as\n"
+    "                             Windows drops a hook that answered too slowly\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
     "Records (tab-separated, fields escaped the same way):\n"
@@ -288,6 +291,12 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"key") return Key(arguments);
   if (command == L"type") return Type(arguments);
   if (command == L"windows") return Windows(out);
+  if (command == L"drop-mouse-hook") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    PostMessageW(watch, kelvo::DropMouseHookMessage, 0, 0);
+    return 0;
+  }
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);
     return 0;
