@@ -5,7 +5,7 @@
 // hook structures and the shared block and carries the answer out.
 //
 // The rules:
-// - Nothing is swallowed or reported while there is no main window or no trigger button (the
+// - No press is swallowed or reported while there is no main window or no trigger button (the
 //   block's TriggerButton is 0, also while the program injects a replayed click).
 // - An injected event (LLMHF_INJECTED, from any integrity level) is never swallowed nor reported
 //   (its position still counts as a place the cursor has been): the program's replayed click
@@ -13,10 +13,11 @@
 //   button back into the block by the time the hook thread sees the click. So only physical
 //   input draws gestures.
 // - A physical press of the trigger button is reported with its message number and swallowed.
-//   Its release is reported and swallowed too, and only a release whose press was swallowed is:
-//   a window never sees half of a click. A release within ClickSlop pixels of its press, with
-//   every move in between within it as well, is followed by the button's replay request, so that
-//   a plain click still reaches the window under the cursor.
+//   Its release is reported and swallowed too, whatever the block's TriggerButton says by then,
+//   and only a release whose press was swallowed is: a window never sees half of a click, and
+//   the run that the press started always hears of its end. A release within ClickSlop pixels
+//   of its press, with every move in between within it as well, is followed by the button's
+//   replay request, so that a plain click still reaches the window under the cursor.
 // - Shift (left, right or generic) pressed and released is reported as ShiftReport with keystroke
 //   flags in lParam (bit 31 set on release; a held key's repeats are presses). Keys are never
 //   swallowed.

@@ -68,6 +68,14 @@ class TriggerTest : public WineTest {
     const auto button = probe().List().Find("Button1");
     return button ? button->text : std::string("(no Button1)");
   }
+  bool Button2Shows(const std::string& caption) {
+    return PollUntil(
+        [&] {
+          const auto button = probe().List().Find("Button2");
+          return button && button->text == caption;
+        },
+        10s, 50ms);
+  }
   int Launches() const { return mark_.Launches(); }
 
   // Press, 60 px to the right in three moves, release, starting at `from`. With waitForRun the
@@ -106,6 +114,98 @@ TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(Launches(), 1) << "one gesture, one launch";
   EXPECT_TRUE(program().Running());
+}
+
+TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
+  ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(Button2Shows("Record"));
+  probe().Click("Button2");
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  // The recording by movement put the cursor at the screen's centre.
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{512, 384}; }, 5s));
+
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(500ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(300ms);
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the gesture launched nothing";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+}
+
+TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
+  ASSERT_TRUE(StartWithGesture());
+  // Aimed recording: no step comes from the cursor, only from clicks on the preview.
+  probe().Click("CB2");
+  ASSERT_TRUE(PollUntil([&] { return probe().List().Find("CB2")->check == 1; }, 5s, 50ms));
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(500ms);
+  const std::optional<std::string> stored = programFolder().ReadGestureIni();
+  ASSERT_TRUE(stored && stored->find("\r\n1=0 \r\n") != std::string::npos) << stored.value_or("no file");
+
+  // A real double-click on the gesture's row continues it.
+  const WindowSnapshot snapshot = probe().List();
+  const Bounds client = ClientArea(snapshot.window);
+  const Bounds list1 = snapshot.Find("List1")->bounds;
+  input().MouseMove({client.left + list1.left + 10, client.top + list1.top + 6});
+  input().Click(MouseButton::Left, 2, 100);
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  std::this_thread::sleep_for(300ms);
+  input().Key("BackSpace");
+  std::this_thread::sleep_for(300ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(300ms);
+
+  // A plain middle click, away from the window: no gesture completes.
+  input().MouseMove(kGestureStart);
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(Launches(), 0) << "a click fired the emptied gesture";
+  EXPECT_EQ(Button1Caption(), "Start");
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the stored gesture launched nothing";
+  EXPECT_EQ(programFolder().ReadGestureIni(), stored);
+}
+
+// Windows drops a low-level hook that once answered too slowly, silently; the hook library's
+// test build drops its own the same way on request. The library's check, once a second, sees the
+// cursor move without its mouse hook hearing of it and installs the hook again.
+TEST_F(TriggerTest, ADroppedMouseHookIsPutBackAndTheNextGestureLaunches) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+  DrawRightwardGesture(kGestureStart, true);
+  ASSERT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch before the drop";
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms));
+
+  input().MouseMove(kWindowCentre);
+  std::this_thread::sleep_for(1500ms);  // a check with the cursor here, the hook healthy
+  probe().DropMouseHook();
+  std::this_thread::sleep_for(300ms);
+  // The cursor has not moved since: the hook stays dropped, and a middle click reaches the
+  // window as it is, with no replay.
+  input().Click(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 2; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  ASSERT_THAT(std::vector<std::string>(middle.end() - 2, middle.end()), ElementsAre("mdown 0", "mup 0"));
+  EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup")) << "the dropped hook still took the click";
+
+  // A move the hook does not hear of; within two seconds the hook is back.
+  input().MouseMove(kGestureStart);
+  std::this_thread::sleep_for(2s);
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 2; }, 10s, 50ms)) << "no launch after the drop";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms));
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Launches(), 2) << "one gesture, one launch: a single mouse hook";
 }
 
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {

@@ -34,6 +34,9 @@ using ostrel::testing::kApplicationWindow;
 using ostrel::testing::kMainWindow;
 using ostrel::testing::kUserWindow;
 
+// A topmost window that covers the 1024 x 768 screen, once PlaceWindows has run.
+constexpr platform::WindowHandle kGameWindow = 0x6A6E;
+
 class BridgeRig {
  public:
   BridgeRig() {
@@ -57,6 +60,12 @@ class BridgeRig {
     UseMiddle.SetChecked(true);
     UseMouse.SetChecked(true);
     Forget();
+  }
+  // The full-screen window and the user's ordinary one, for Timer2's test.
+  void PlaceWindows() {
+    desktop.facts.windowRects[kGameWindow] = {0, 0, 1024, 768};
+    desktop.facts.windowExStyles[kGameWindow] = 0x8;
+    desktop.facts.windowRects[kUserWindow] = {100, 100, 700, 500};
   }
   void Forget() {
     desktop.ClearCalls();

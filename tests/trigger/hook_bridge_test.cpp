@@ -80,6 +80,8 @@ const ReportCase kReports[] = {
      true, false, false, 2},
     {"AReleaseWhileIdleChangesNothing", true, false, true, true, 0x0208, 0, {kPump},
      true, false, false, 2},
+    {"AReleaseDuringARecordingChangesNothing", true, false, false, false, 0x0208, 0, {kPump},
+     true, false, false, 2},
     {"AReleaseDuringARunRefreshesTheForegroundAndSetsTriggerReleased", true, false, false, true,
      0x0208, 0, {kPump, Foreground(kDesktop), Foreground(kUserWindow), kPump},
      true, false, true, 2},

@@ -9,6 +9,8 @@ namespace ostrel::e2e {
 struct Win32Binaries {
   std::filesystem::path ostrelExe;
   std::filesystem::path kelvoDll;
+  // The hook library's test build, with the route to drop its mouse hook (kelvo/test_route.h).
+  std::filesystem::path kelvoTestRouteDll;
   std::filesystem::path parserDll;
   std::filesystem::path uiprobeExe;
 };

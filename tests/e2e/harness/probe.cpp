@@ -120,4 +120,6 @@ void Probe::SetClipboard(std::string_view utf8Text) {
   Run({"clipboard", ProbeArgument(utf8Text)});
 }
 
+void Probe::DropMouseHook() { Run({"drop-mouse-hook"}); }
+
 }  // namespace ostrel::e2e

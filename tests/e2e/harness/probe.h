@@ -38,6 +38,8 @@ class Probe {
   void Close();
   // Puts the text on the clipboard, for a real Ctrl+V to paste.
   void SetClipboard(std::string_view utf8Text);
+  // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).
+  void DropMouseHook();
 
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);

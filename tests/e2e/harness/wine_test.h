@@ -31,6 +31,8 @@ class WineTest : public ::testing::Test {
   // `wine Ostrel.exe` there and waits for its main window. Use as
   // ASSERT_TRUE(StartProgram(...)).
   ::testing::AssertionResult StartProgram(const std::optional<std::string>& gestureIni);
+  // Programs started from now on get the hook library's test build as Kelvo.dll.
+  void UseHookLibraryTestRoute() { binaries_.kelvoDll = binaries_.kelvoTestRouteDll; }
 
   // A screenshot of the whole screen into the output folder, as <name>.png.
   std::filesystem::path Screenshot(std::string_view name);

@@ -8,6 +8,7 @@
 
 #include "probe_text.h"
 #include "probe_window.h"
+#include "kelvo/test_route.h"
 #include "shell/control_ids.h"
 
 namespace ostrel::e2e {
@@ -27,6 +28,8 @@ const char kProbeUsage[] =
     "  focus                      the named control that has the keyboard focus, or none\n"
     "  clipboard <text>           puts text on the clipboard (Unicode text)\n"
     "  close                      posts WM_CLOSE to the main window\n"
+    "  drop-mouse-hook            has the hook library's test build drop its mouse hook, as\n"
+    "                             Windows drops a hook that answered too slowly\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
     "Records (tab-separated, fields escaped the same way):\n"
@@ -330,6 +333,12 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"windows") return Windows(out);
   if (command == L"focus") return Focus(out);
   if (command == L"clipboard") return Clipboard(arguments);
+  if (command == L"drop-mouse-hook") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    PostMessageW(watch, kelvo::DropMouseHookMessage, 0, 0);
+    return 0;
+  }
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);
     return 0;
