@@ -82,6 +82,20 @@ void BM_LoadFullStore(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullStore)->Unit(benchmark::kMillisecond);
 
+// The smallest change a handler makes, one key of a full file (a check box's setting): the floor
+// of every write, since the whole file is replaced whatever changed.
+void BM_WriteOneKeyOfAFullStore(benchmark::State& state) {
+  Folder folder;
+  folder.Write(FullStore());
+  bool useMouse = false;
+  for (auto _ : state) {
+    useMouse = !useMouse;
+    GestureStore store(".\\Gesture.ini", folder.Path());
+    store.WriteBool(MainSection, UseMouseKey, useMouse);
+  }
+}
+BENCHMARK(BM_WriteOneKeyOfAFullStore)->Unit(benchmark::kMillisecond);
+
 // A file written just before the load: every read compares the file's bytes.
 void BM_LoadFullStoreJustWritten(benchmark::State& state) {
   Folder folder;

@@ -1,6 +1,7 @@
 // The recognizer's poll at a full table: 101 gestures of 101 steps, every gesture partly matched
 // and each step taking all three tests of every gesture (its next step, its last matched step,
-// its first step). A poll must not allocate: a counting operator new watches the timed loop.
+// its first step); and the same poll over 10 such gestures, the size of a common table. A poll
+// must not allocate: a counting operator new watches the timed loop.
 // A second benchmark runs the real loop for ten seconds with real sleeps and reports the CPU time
 // it costs, which shows that the loop sleeps rather than spins.
 #include <benchmark/benchmark.h>
@@ -88,23 +89,24 @@ class RealClock final : public platform::Clock {
   }
 };
 
-// Every gesture: a first step to the right, then 100 steps to the left, a command.
-void FillTable(model::GestureTable& table) {
-  for (std::int32_t row = 0; row < model::MaxGestures; ++row) {
+// Each of the first `gestures` rows: a first step to the right, then 100 steps to the left, a
+// command.
+void FillTable(model::GestureTable& table, std::int32_t gestures) {
+  for (std::int32_t row = 0; row < gestures; ++row) {
     auto& directions = table.GestureDirections[static_cast<std::size_t>(row)];
     directions.fill(180);
     directions[0] = 0;
     table.GestureLengths[static_cast<std::size_t>(row)] = model::MaxSteps;
     table.GestureCommands[static_cast<std::size_t>(row)] = "C:\\Tools\\tool.exe";
   }
-  table.GestureCount = model::MaxGestures;
+  table.GestureCount = gestures;
 }
 
 struct Rig {
-  Rig(platform::Clock& clock, std::int32_t stride)
+  Rig(platform::Clock& clock, std::int32_t stride, std::int32_t gestures = model::MaxGestures)
       : cursor(stride), services{cursor, clock, desktop, desktop, desktop,
                                                   desktop, desktop, desktop, desktop} {
-    FillTable(*table);
+    FillTable(*table, gestures);
     button1.OnClick = [this] { recognizer.Button1Click(); };
   }
 
@@ -124,9 +126,10 @@ struct Rig {
                                       .drawGesture = [] {}}};
 };
 
-void BM_PollWithAStepOverAFullTable(benchmark::State& state) {
+void BM_PollWithAStep(benchmark::State& state) {
   VirtualClock clock;
-  Rig rig(clock, 30);
+  const auto gestures = static_cast<std::int32_t>(state.range(0));
+  Rig rig(clock, 30, gestures);
   rig.context.flags.Idle = false;
   rig.recognizer.AnchorPoint = {0, 300};  // the cursor's first read is 30 pixels to its right
   auto& counters = rig.recognizer.Progress().ProgressCounter;
@@ -135,8 +138,8 @@ void BM_PollWithAStepOverAFullTable(benchmark::State& state) {
   // starts every gesture again at 1 through its first step: three tests per gesture.
   counters.fill(2);
   rig.recognizer.Poll();
-  for (const std::int32_t counter : counters) {
-    if (counter != 1) {
+  for (std::int32_t gesture = 0; gesture < gestures; ++gesture) {
+    if (counters[static_cast<std::size_t>(gesture)] != 1) {
       state.SkipWithError("the step did not take the three tests of every gesture");
       return;
     }
@@ -151,7 +154,7 @@ void BM_PollWithAStepOverAFullTable(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated != 0) state.SkipWithError("a poll allocated");
 }
-BENCHMARK(BM_PollWithAStepOverAFullTable);
+BENCHMARK(BM_PollWithAStep)->ArgName("gestures")->Arg(model::MaxGestures)->Arg(10);
 
 // The common poll: the cursor stays within the StepDistance circle, so only the choice runs.
 void BM_PollWithoutAStep(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include "model/direction.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 namespace ostrel::model {
@@ -59,12 +58,6 @@ Direction QuantisedDirection(std::int32_t dx, std::int32_t dy) {
   }
   if (a == 360.0f) a = 0.0f;
   return static_cast<Direction>(a);
-}
-
-bool DirectionMatches(Direction stored, Direction measured) {
-  // 64-bit arithmetic: a hand-edited store can hold any 32-bit step.
-  const std::int64_t difference = std::int64_t{stored} - measured;
-  return MatchTolerance > std::llabs(difference) || MatchTolerance > std::llabs(difference + 360);
 }
 
 }  // namespace ostrel::model

@@ -3,6 +3,7 @@
 // the whole degree, the direction the recorder snaps to one of twelve, and the match of a measured
 // direction against a stored step. Move vectors have dy positive upwards (screen y is turned over).
 #include <cstdint>
+#include <cstdlib>
 
 #include "base/screen_geometry.h"
 
@@ -28,8 +29,13 @@ Direction MatchDirection(Point from, Point to);
 Direction QuantisedDirection(std::int32_t dx, std::int32_t dy);
 
 // The tolerance test of a stored step against a measured direction. Only the +360 wrap is tried,
-// so a stored 330 does not accept 0 to 14 while a stored 0 accepts 316 to 360.
-bool DirectionMatches(Direction stored, Direction measured);
+// so a stored 330 does not accept 0 to 14 while a stored 0 accepts 316 to 360. Inline: the
+// recognizer makes up to three of these per gesture at every step.
+inline bool DirectionMatches(Direction stored, Direction measured) {
+  // 64-bit arithmetic: a hand-edited store can hold any 32-bit step.
+  const std::int64_t difference = std::int64_t{stored} - measured;
+  return MatchTolerance > std::llabs(difference) || MatchTolerance > std::llabs(difference + 360);
+}
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 1.5 -> 2, -0.5 -> 0).
 double RoundHalfEven(double value);

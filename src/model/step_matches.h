@@ -1,7 +1,9 @@
 #pragma once
 // The recognizer's test of one stored step against the move it measures.
+#include <cstddef>
 #include <cstdint>
 
+#include "model/direction.h"
 #include "model/gesture_table.h"
 
 namespace ostrel::model {
@@ -12,7 +14,12 @@ namespace ostrel::model {
 bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Point anchor, Point sample);
 
 // The same test against a direction already measured: the recognizer measures one move once and
-// tests it against up to three steps of every gesture.
-bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Direction measured);
+// tests it against up to three steps of every gesture, so this one is inline.
+inline bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Direction measured) {
+  if (gesture < 0 || gesture >= MaxGestures || step < 0 || step >= MaxSteps) return false;
+  const Direction stored =
+      table.GestureDirections[static_cast<std::size_t>(gesture)][static_cast<std::size_t>(step)];
+  return DirectionMatches(stored, measured);
+}
 
 }  // namespace ostrel::model
