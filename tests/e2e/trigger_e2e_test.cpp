@@ -21,8 +21,10 @@
 
 #include "e2e/harness/click_log.h"
 #include "e2e/harness/figures.h"
+#include "e2e/harness/launch_trace.h"
 #include "e2e/harness/marker_command.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/trigger_gestures.h"
 #include "e2e/harness/wine_test.h"
 
 namespace ostrel::e2e {
@@ -51,13 +53,8 @@ class TriggerTest : public WineTest {
   }
 
   ClickLog StartClickLog(const std::string& name, std::vector<std::string> options = {}) {
-    ClickLog log(outputFolder() / (name + ".log"));
-    std::vector<std::string> arguments{binaries().uiprobeExe.parent_path().string() + "/clicklog.exe",
-                                       "--log", name + ".log", "--rect", "830", "60", "180", "160"};
-    arguments.insert(arguments.end(), options.begin(), options.end());
-    session().StartWine(arguments, outputFolder(), outputFolder() / (name + ".out"));
-    EXPECT_TRUE(PollUntil([&] { return log.Ready(); }, 15s, 50ms)) << name << " did not start";
-    return log;
+    return e2e::StartClickLog(session(), binaries().uiprobeExe.parent_path() / "clicklog.exe",
+                              outputFolder(), name, std::move(options));
   }
 
   std::optional<int> UseMouse() {
@@ -348,23 +345,7 @@ TEST_F(TriggerTest, WhileAMessageBoxShowsTheMouseKeepsWorkingForOtherWindows) {
 // clicklog's hook (called ahead of the program's) stamps the real release, and the program runs
 // with Wine's process traces, stamped with the same tick count, which show the moment it starts
 // the command. Figures only: the test checks that every gesture launched and every click arrived.
-class TriggerTimingTest : public TriggerTest {
- protected:
-  // The launches of mark.cmd in the program's trace, as tick counts (Wine's "seconds.millis").
-  std::vector<unsigned long> LaunchTicks(const std::filesystem::path& traceFile) {
-    std::vector<unsigned long> ticks;
-    std::ifstream in(traceFile);
-    for (std::string line; std::getline(in, line);) {
-      if (line.find("trace:process:") == std::string::npos || line.find("mark.cmd") == std::string::npos)
-        continue;
-      unsigned long seconds = 0, millis = 0;
-      char dot = 0;
-      std::istringstream stamp(line);
-      if (stamp >> seconds >> dot >> millis && dot == '.') ticks.push_back(seconds * 1000 + millis);
-    }
-    return ticks;
-  }
-};
+using TriggerTimingTest = TriggerTest;
 
 TEST_F(TriggerTimingTest, ReleaseToLaunchAndTheMouseHooksCost) {
   const ProgramFolder programFolder(folder_, binaries(),
@@ -372,7 +353,7 @@ TEST_F(TriggerTimingTest, ReleaseToLaunchAndTheMouseHooksCost) {
                                         mark_.Bound() + "\r\n");
   mark_.Write();
   Environment environment = session().environment();
-  environment["WINEDEBUG"] = "-all,+timestamp,+process";
+  environment["WINEDEBUG"] = kLaunchTraceChannels;
   const std::filesystem::path trace = outputFolder() / "program-trace.log";
   ChildProcess tracedProgram = ChildProcess::Start({{"wine", "Ostrel.exe"}, environment, folder_}, trace);
   ASSERT_TRUE(probe().WaitWindow(20s)) << "exit code " << tracedProgram.ExitCode().value_or(-1);
@@ -385,16 +366,8 @@ TEST_F(TriggerTimingTest, ReleaseToLaunchAndTheMouseHooksCost) {
     ASSERT_TRUE(PollUntil([&] { return Launches() == gesture; }, 10s, 50ms)) << "gesture " << gesture;
     ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
   }
-  std::vector<unsigned long> releases;
-  for (const LogLine& line : log.Lines())
-    if (line.event == "hook" && line.detail == "mup 0") releases.push_back(line.tick);
-  const std::vector<unsigned long> launches = LaunchTicks(trace);
-  std::vector<long long> releaseToLaunch;
-  for (unsigned long release : releases) {
-    const auto launch = std::find_if(launches.begin(), launches.end(),
-                                     [&](unsigned long tick) { return tick >= release; });
-    if (launch != launches.end()) releaseToLaunch.push_back(static_cast<long long>(*launch - release));
-  }
+  const std::vector<long long> releaseToLaunch =
+      ReleaseToLaunch(log.Lines(), "mup", LaunchTicks(trace, "mark.cmd"));
   EXPECT_EQ(releaseToLaunch.size(), static_cast<std::size_t>(kGestures)) << "launches in the trace";
 
   // The same left clicks on clicklog with the program's mouse hook in the chain and without it.

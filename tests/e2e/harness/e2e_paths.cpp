@@ -22,14 +22,14 @@ Win32Binaries BuiltWin32Binaries() {
   return {kWin32Folder / "src/app/win32/Ostrel.exe", kWin32Folder / "companions/kelvo/Kelvo.dll",
           kWin32Folder / "companions/kelvo/test-route/Kelvo.dll",
           kWin32Folder / "companions/parser/parser.dll",
-          kWin32Folder / "tests/e2e/win32/uiprobe.exe"};
+          kWin32Folder / "tests/e2e/win32/uiprobe.exe", kWin32Folder / "tests/e2e/win32/launchmark.exe"};
 }
 
 std::string MissingBinaries(const Win32Binaries& binaries) {
   std::string missing;
   for (const auto& path :
        {binaries.ostrelExe, binaries.kelvoDll, binaries.kelvoTestRouteDll, binaries.parserDll,
-        binaries.uiprobeExe})
+        binaries.uiprobeExe, binaries.launchmarkExe})
     if (!std::filesystem::exists(path)) missing += " " + path.string();
   if (missing.empty()) return {};
   return "missing win32 binaries (build the win32 preset, or point OSTREL_WIN32_DIR at a win32 "

@@ -13,6 +13,8 @@ struct Win32Binaries {
   std::filesystem::path kelvoTestRouteDll;
   std::filesystem::path parserDll;
   std::filesystem::path uiprobeExe;
+  // The cheapest command to bind: notes its launch and ends (tests/e2e/win32/launchmark.cpp).
+  std::filesystem::path launchmarkExe;
 };
 
 // From the win32 build folder the native build was configured with (OSTREL_WIN32_DIR).

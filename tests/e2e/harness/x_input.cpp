@@ -27,6 +27,20 @@ void XInput::MouseDown(MouseButton button) { Run({"mousedown", ButtonText(button
 
 void XInput::MouseUp(MouseButton button) { Run({"mouseup", ButtonText(button)}); }
 
+void XInput::Drag(MouseButton button, Point from, const std::vector<Point>& path, int pressDelayMs,
+                  int stepDelayMs) {
+  const std::string pause = std::to_string(stepDelayMs / 1000.0);
+  std::vector<std::string> arguments{"mousemove", std::to_string(from.x), std::to_string(from.y),
+                                     "mousedown", ButtonText(button)};
+  for (std::size_t move = 0; move < path.size(); ++move) {
+    const std::string wait = move == 0 ? std::to_string(pressDelayMs / 1000.0) : pause;
+    arguments.insert(arguments.end(),
+                     {"sleep", wait, "mousemove", std::to_string(path[move].x), std::to_string(path[move].y)});
+  }
+  arguments.insert(arguments.end(), {"sleep", pause, "mouseup", ButtonText(button)});
+  Run(std::move(arguments));
+}
+
 void XInput::Click(MouseButton button, int count, int delayMs) {
   Run({"click", "--repeat", std::to_string(count), "--delay", std::to_string(delayMs),
        ButtonText(button)});

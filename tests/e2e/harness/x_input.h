@@ -4,6 +4,7 @@
 // desktop sits at 0, 0).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/harness/wine_session.h"
 
@@ -25,6 +26,11 @@ class XInput {
   void MouseMove(Point to);
   void MouseDown(MouseButton button);
   void MouseUp(MouseButton button);
+  // Press at `from`, wait pressDelayMs, move through `path` with stepDelayMs before each further
+  // move and before the release: one xdotool run, so that the pace is xdotool's own and not that
+  // of starting it for each event.
+  void Drag(MouseButton button, Point from, const std::vector<Point>& path, int pressDelayMs,
+            int stepDelayMs);
   // count clicks delayMs apart (two at 100 ms: a double-click).
   void Click(MouseButton button, int count = 1, int delayMs = 100);
   // X key names, e.g. "Escape", "BackSpace", "shift+a"; several separated by blanks.
