@@ -36,6 +36,7 @@ class FakeShell : public platform::ShellServices {
   }
   bool NotifyIcon(std::uint32_t, const TrayData&) override { return true; }
   std::uint32_t DroppedFileCount(platform::DropHandle) override { return 0; }
+  std::size_t DroppedFileLength(platform::DropHandle, std::uint32_t) override { return 0; }
   std::string DroppedFile(platform::DropHandle, std::uint32_t, std::size_t) override { return {}; }
   platform::Point DropPoint(platform::DropHandle) override { return {}; }
   void FinishDrop(platform::DropHandle) override {}
