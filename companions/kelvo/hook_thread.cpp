@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "kelvo/hook_policy.h"
+#include "kelvo/hook_protocol.h"
 #include "kelvo/shared_block_reader.h"
 
 namespace ostrel::kelvo {

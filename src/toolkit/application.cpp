@@ -63,7 +63,7 @@ void Application::Dispatch(const std::function<void()>& action) {
 
 void Application::HandleException(const std::exception& error) {
   const WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
-  shell_.MessageBox(owner, error.what(), title_, kMbOk | kMbIconError);
+  shell_.MessageBox(owner, error.what(), title_, kErrorBoxStyle);
 }
 
 }  // namespace ostrel::toolkit

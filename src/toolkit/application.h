@@ -12,8 +12,8 @@
 
 namespace ostrel::toolkit {
 
-inline constexpr std::uint32_t kMbOk = 0x00000000;
-inline constexpr std::uint32_t kMbIconError = 0x00000010;
+// The style of the program's error boxes: MB_OK | MB_ICONERROR, the single OK button.
+inline constexpr std::uint32_t kErrorBoxStyle = 0x00000010;
 
 class Application {
  public:
@@ -55,7 +55,7 @@ class Application {
   // passes through.
   void Dispatch(const std::function<void()>& action);
   // The default error box: MessageBox(owner: the main form's window, text: the exception's
-  // message, caption: Title, MB_OK | MB_ICONERROR).
+  // message, caption: Title, kErrorBoxStyle).
   void HandleException(const std::exception& error);
 
   platform::ShellServices& Shell() const { return shell_; }

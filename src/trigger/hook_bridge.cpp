@@ -32,7 +32,7 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   if (const auto click = ReplayClickOf(code)) Replay(*click);
   context_.pump();
 
-  const bool shift = code == ShiftReport;
+  const bool shift = code == kelvo::ShiftReport;
   const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
   if (shift && released && context_.flags.Suspended) {
     context_.flags.Suspended = false;
@@ -108,7 +108,7 @@ void HookBridge::Timer2Timer() {
   context_.pump();
   if (!controls_.UseMouse.Checked() && !context_.flags.Suspended) return;
   platform::WindowSystem& windows = context_.platform.windows;
-  const model::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
+  const geometry::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
   const std::uint32_t exStyle = windows.GetWindowExStyle(windows.GetForegroundWindow());
   if (IsFullScreen(rect, exStyle, context_.platform.cursor.ScreenWidth(), context_.platform.cursor.ScreenHeight())) {
     context_.flags.Suspended = true;

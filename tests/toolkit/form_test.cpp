@@ -96,7 +96,7 @@ TEST_F(MainForm, MessageHandlersMayAskForTheDefaultHandlingEachForItself) {
     form.Messages().RequestDefaultHandling();
   });
   EXPECT_EQ(form.UserMessage(kWmSysCommand, 0xF020, 0), MessageOutcome::Handled);
-  EXPECT_EQ(form.UserMessage(kWmTrayIcon, 1, 0x201), MessageOutcome::NotHandled);
+  EXPECT_EQ(form.UserMessage(0x0402, 1, 0x201), MessageOutcome::NotHandled);
   EXPECT_EQ(seen, (std::vector<std::uintptr_t>{0xF020, 0xF060}));
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "context/program_context.h"
+#include "kelvo/hook_protocol.h"
 #include "model/gesture_store.h"
 #include "platform/sim/sim_desktop.h"
 #include "support/temp_directory.h"
@@ -40,7 +41,7 @@ class BridgeRig {
     application.CreateForm(window);
     Button1.OnClick = [this] { Button1Click(); };
     // Connected as the main window connects them.
-    window.Messages().Set(toolkit::kWmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
+    window.Messages().Set(kelvo::WmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
       bridge.WMHookEvent(code, lParam);
     });
     UseMouse.OnClick = [this] { bridge.UseMouseClick(); };
@@ -64,7 +65,7 @@ class BridgeRig {
 
   // A report as the hook library posts it, handled through the window's message map.
   void Report(std::uintptr_t code, std::intptr_t lParam = 0) {
-    window.UserMessage(toolkit::kWmHookEvent, code, lParam);
+    window.UserMessage(kelvo::WmHookEvent, code, lParam);
   }
   // The same report delivered by the pump at a virtual time.
   void ReportAt(platform::sim::Milliseconds time, std::uintptr_t code, std::intptr_t lParam = 0) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "bridge_rig.h"
+#include "kelvo/hook_protocol.h"
 
 namespace ostrel::trigger {
 namespace {
 
+using kelvo::ShiftReport;
 using testing::BridgeRig;
 using testing::kUserWindow;
 using ::testing::ElementsAreArray;
@@ -137,8 +139,8 @@ TEST(StoredTrigger, UMStaysTrueOnceTickedWhateverClearsTheBox) {
 }
 
 TEST(FullScreenTest, ANotQuiteFullScreenWindowLeavesTheTriggerOn) {
-  const model::Rect nearly[] = {{0, 0, 1024, 767}, {-4, -4, 1028, 772}};
-  for (const model::Rect& rect : nearly) {
+  const geometry::Rect nearly[] = {{0, 0, 1024, 767}, {-4, -4, 1028, 772}};
+  for (const geometry::Rect& rect : nearly) {
     BridgeRig rig;
     rig.TurnOnMiddle();
     rig.desktop.facts.foregroundWindow = kGameWindow;

@@ -14,6 +14,7 @@ namespace {
 const std::filesystem::path kWin32Folder = OSTREL_E2E_WIN32_DIR;
 const std::filesystem::path kBuildFolder = OSTREL_E2E_BUILD_DIR;
 const std::filesystem::path kFixturesFolder = OSTREL_E2E_FIXTURES_DIR;
+const std::filesystem::path kWinePrefixScript = OSTREL_E2E_WINE_PREFIX_SCRIPT;
 
 }  // namespace
 
@@ -47,6 +48,8 @@ std::filesystem::path WinePrefixFolder() {
   if (const char* prefix = std::getenv("OSTREL_E2E_PREFIX"); prefix && *prefix) return prefix;
   return kBuildFolder / "e2e-prefix";
 }
+
+std::filesystem::path WinePrefixScript() { return kWinePrefixScript; }
 
 std::filesystem::path TestOutputFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

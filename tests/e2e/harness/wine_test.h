@@ -47,7 +47,8 @@ class WineTest : public ::testing::Test {
   void SaveFailureEvidence();
 
   Win32Binaries binaries_;
-  std::filesystem::path outputFolder_;
+  // Known from construction on, so that a fixture's members can name files in it.
+  std::filesystem::path outputFolder_ = TestOutputFolder();
   std::unique_ptr<WineSession> session_;
   std::unique_ptr<Probe> probe_;
   std::unique_ptr<XInput> input_;
