@@ -132,11 +132,10 @@ void CommandList::WMDropFiles(std::uintptr_t dropped, std::intptr_t) {
 
 void CommandList::Bind(std::int32_t row, const std::string& command, const std::string& rowText) {
   if (row < 0 || row >= model::MaxGestures) return;
-  {
-    // Freeing the store puts the key in the file; a refusal is raised here and nothing changes.
-    model::GestureStore store = context_.openStore(".\\Gesture.ini");
-    store.WriteString(model::MainSection, model::BindingKey(row), command);
-  }
+  model::GestureStore store = context_.openStore(".\\Gesture.ini");
+  store.WriteString(model::MainSection, model::BindingKey(row), command);
+  // A refused replace is raised here, before the row or the table changes.
+  store.Close();
   controls_.List2.SetItem(row, rowText);
   context_.table.GestureCommands[static_cast<std::size_t>(row)] = command;
 }

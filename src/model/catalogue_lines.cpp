@@ -37,6 +37,7 @@ bool AddCatalogueLine(GestureStore& store, ListRows& catalogue, const std::strin
   const std::int32_t added = Moved(count, 1);
   store.WriteInteger(MessagesSection, CatalogueCountKey, added);
   store.WriteString(MessagesSection, CatalogueKey(added), text);
+  store.Close();
   catalogue.Add(text);
   return true;
 }
@@ -50,6 +51,7 @@ void DeleteCatalogueLine(GestureStore& store, ListRows& catalogue) {
   }
   store.DeleteKey(MessagesSection, CatalogueKey(items));
   store.WriteInteger(MessagesSection, CatalogueCountKey, Moved(store.ReadInteger(MessagesSection, CatalogueCountKey, 0), -1));
+  store.Close();
   catalogue.Delete(selected);
 }
 

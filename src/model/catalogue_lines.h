@@ -1,7 +1,8 @@
 #pragma once
 // The script catalogue's lines in section "Messages": "NumOfMessages" counts them, and line k,
 // counted from 1, lives under the decimal text of k. The items of the catalogue box stand for the
-// keys one above their index.
+// keys one above their index. Each operation puts its store part in the file (Close) before it
+// changes the items, so a refused replace (StoreError) leaves the items as the file has them.
 #include <string>
 #include <string_view>
 
