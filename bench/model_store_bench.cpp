@@ -1,7 +1,8 @@
 // The store's heaviest work: the start-up load of a full Gesture.ini (101 gestures of 101 steps,
-// their commands, 200 catalogue lines) and the delete of gesture 0 of 101, which moves every later
-// key down (about 200 reads and 200 writes, each write replacing the file). The files live in the
-// system's temporary folder (TMPDIR), on its real file system.
+// their commands, 200 catalogue lines), the delete of gesture 0 of 101, which moves every later key
+// down (about 200 reads and 200 writes), and the delete of catalogue line 1 of 200, which does the
+// same for the catalogue. Each delete reaches the file as one replace, flushed to the disk. The
+// files live in the system's temporary folder (TMPDIR), on its real file system.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "model/catalogue_lines.h"
 #include "model/gesture_load.h"
 #include "model/gesture_table.h"
 #include "model/memory_list_rows.h"
@@ -118,5 +120,28 @@ void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DeleteFirstOfHundredAndOneGestures)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteFirstOfTwoHundredCatalogueLines(benchmark::State& state) {
+  Folder folder;
+  const std::string file = FullStore();
+  GestureTable table;
+  MemoryListRows list1, list2, loadedCatalogue;
+  folder.Write(file);
+  {
+    GestureStore store(".\\gesture.ini", folder.Path());
+    LoadGestures(store, table, list1, list2, loadedCatalogue, nullptr);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.Write(file);
+    MemoryListRows catalogue = loadedCatalogue;
+    catalogue.SetItemIndex(0);
+    state.ResumeTiming();
+    GestureStore store(".\\Gesture.ini", folder.Path());
+    DeleteCatalogueLine(store, catalogue);
+    if (catalogue.Count() != 199) throw std::logic_error("delete did not happen");
+  }
+}
+BENCHMARK(BM_DeleteFirstOfTwoHundredCatalogueLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
