@@ -97,24 +97,29 @@ void BM_LoadFullStoreJustWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullStoreJustWritten)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
+// The full store on disk and what its start-up load made of it, for the deletes to start from.
+struct LoadedFullStore {
+  LoadedFullStore() {
+    folder.Write(file);
+    GestureStore store(".\\gesture.ini", folder.Path());
+    LoadGestures(store, table, list1, list2, catalogue, nullptr);
+  }
   Folder folder;
   const std::string file = FullStore();
-  GestureTable loaded;
-  MemoryListRows loadedList1, loadedList2, catalogue;
-  folder.Write(file);
-  {
-    GestureStore store(".\\gesture.ini", folder.Path());
-    LoadGestures(store, loaded, loadedList1, loadedList2, catalogue, nullptr);
-  }
+  GestureTable table;
+  MemoryListRows list1, list2, catalogue;
+};
+
+void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
+  const LoadedFullStore loaded;
   for (auto _ : state) {
     state.PauseTiming();
-    folder.Write(file);
-    GestureTable table = loaded;
-    MemoryListRows list1 = loadedList1, list2 = loadedList2;
+    loaded.folder.Write(loaded.file);
+    GestureTable table = loaded.table;
+    MemoryListRows list1 = loaded.list1, list2 = loaded.list2;
     list1.SetItemIndex(0);
     state.ResumeTiming();
-    GestureStore store(".\\Gesture.ini", folder.Path());
+    GestureStore store(".\\Gesture.ini", loaded.folder.Path());
     DeleteGesture(table, list1, list2, store);
     if (table.GestureCount != MaxGestures - 1) throw std::logic_error("delete did not happen");
   }
@@ -122,22 +127,14 @@ void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
 BENCHMARK(BM_DeleteFirstOfHundredAndOneGestures)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteFirstOfTwoHundredCatalogueLines(benchmark::State& state) {
-  Folder folder;
-  const std::string file = FullStore();
-  GestureTable table;
-  MemoryListRows list1, list2, loadedCatalogue;
-  folder.Write(file);
-  {
-    GestureStore store(".\\gesture.ini", folder.Path());
-    LoadGestures(store, table, list1, list2, loadedCatalogue, nullptr);
-  }
+  const LoadedFullStore loaded;
   for (auto _ : state) {
     state.PauseTiming();
-    folder.Write(file);
-    MemoryListRows catalogue = loadedCatalogue;
+    loaded.folder.Write(loaded.file);
+    MemoryListRows catalogue = loaded.catalogue;
     catalogue.SetItemIndex(0);
     state.ResumeTiming();
-    GestureStore store(".\\Gesture.ini", folder.Path());
+    GestureStore store(".\\Gesture.ini", loaded.folder.Path());
     DeleteCatalogueLine(store, catalogue);
     if (catalogue.Count() != 199) throw std::logic_error("delete did not happen");
   }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,36 @@ constexpr int KeyCount = 8;
 const std::string Padding(700, 'p');  // large values, so that a torn file would lose keys
 
 std::string Key(int i) { return "k" + std::to_string(i); }
+
+// A child process that works on the store and reports its progress, a byte at a time, on a pipe.
+struct Child {
+  pid_t pid = -1;
+  int reports = -1;  // the pipe's end the parent reads
+};
+
+// Forks a child that runs `work` with the pipe's end to write to; `work` never returns.
+template <typename Work>
+Child StartChild(Work work) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+  const pid_t pid = fork();
+  if (pid < 0) throw std::runtime_error("no fork");
+  if (pid == 0) {
+    close(ends[0]);
+    work(ends[1]);
+  }
+  close(ends[1]);
+  return {pid, ends[0]};
+}
+
+// Kills the child; true when it was still running until then.
+bool KillChild(const Child& child) {
+  kill(child.pid, SIGKILL);
+  int status = 0;
+  waitpid(child.pid, &status, 0);
+  close(child.reports);
+  return WIFSIGNALED(status);
+}
 
 // The child: writes round `round`, pass after pass over the keys in order, until it is killed.
 // After its first write it says so on `started`, so that the kill falls while it is writing,
@@ -77,23 +108,11 @@ TEST(StoreCrashSafety, KilledWriterLeavesEveryKeyOldOrNew) {
   int rounds = 0, midPassRounds = 0;
   while (std::chrono::steady_clock::now() < deadline && rounds < 300) {
     const int round = ++rounds;
-    int started[2];
-    ASSERT_EQ(pipe(started), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(started[0]);
-      WriteUntilKilled(directory.Path(), round, started[1]);
-    }
-    close(started[1]);
+    const Child writer = StartChild([&](int started) { WriteUntilKilled(directory.Path(), round, started); });
     char byte = 0;
-    ASSERT_EQ(read(started[0], &byte, 1), 1) << "the writer of round " << round << " never wrote";
-    close(started[0]);
+    ASSERT_EQ(read(writer.reports, &byte, 1), 1) << "the writer of round " << round << " never wrote";
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
+    ASSERT_TRUE(KillChild(writer)) << "the writer stopped by itself in round " << round;
 
     const std::string bytes = testing::ReadBytes(directory.Store());
     ASSERT_TRUE(bytes.starts_with("; written by hand\r\n[Other]\r\nkeep=this line\r\n[Main]\r\n")) << round;
@@ -188,30 +207,18 @@ TEST(StoreCrashSafety, KilledDeleteLeavesTheWholeTableBeforeOrAfter) {
           killedBeforeTheNextDelete == 0 || killedAfterIt == 0)) {
     ++rounds;
     testing::WriteBytes(directory.Store(), FirstTable());
-    int deleted[2];
-    ASSERT_EQ(pipe(deleted), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(deleted[0]);
-      DeleteUntilKilled(directory.Path(), deleted[1]);
-    }
-    close(deleted[1]);
+    const Child deleter = StartChild([&](int deleted) { DeleteUntilKilled(directory.Path(), deleted); });
     // After some deletes, the kill falls within about the time of two more, so that it lands in
     // the middle of one about every other round.
     const int wanted = deletesBeforeKill(random);
     char byte = 0;
-    ASSERT_EQ(read(deleted[0], &byte, 1), 1) << "the deleter of round " << rounds << " stopped";
+    ASSERT_EQ(read(deleter.reports, &byte, 1), 1) << "the deleter of round " << rounds << " stopped";
     const auto first = std::chrono::steady_clock::now();
     for (int seen = 1; seen < wanted; ++seen)
-      ASSERT_EQ(read(deleted[0], &byte, 1), 1) << "the deleter of round " << rounds << " stopped";
+      ASSERT_EQ(read(deleter.reports, &byte, 1), 1) << "the deleter of round " << rounds << " stopped";
     const auto oneDelete = (std::chrono::steady_clock::now() - first) / (wanted - 1);
     std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::microseconds>(oneDelete * partOfTwoDeletes(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    close(deleted[0]);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the deleter ended by itself in round " << rounds;
+    ASSERT_TRUE(KillChild(deleter)) << "the deleter ended by itself in round " << rounds;
 
     std::int32_t rows = -1;
     ASSERT_TRUE(WholeTable(directory.Path(), rows)) << "round " << rounds;
