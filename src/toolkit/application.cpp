@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/error.h"
 #include "toolkit/form.h"
 
 namespace ostrel::toolkit {
@@ -63,7 +64,15 @@ void Application::Dispatch(const std::function<void()>& action) {
 
 void Application::HandleException(const std::exception& error) {
   const WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
-  shell_.MessageBox(owner, error.what(), title_, kErrorBoxStyle);
+  const auto* own = dynamic_cast<const Error*>(&error);
+  const std::string text =
+      own ? own->Message([this](std::string_view userData) { return UserTextToUtf8(userData); })
+          : std::string(error.what());
+  shell_.MessageBox(owner, text, title_, kErrorBoxStyle);
+}
+
+std::string Application::UserTextToUtf8(std::string_view userData) const {
+  return peer_ ? peer_->UserTextToUtf8(userData) : std::string(userData);
 }
 
 }  // namespace ostrel::toolkit

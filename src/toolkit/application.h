@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "toolkit/peer.h"
@@ -55,8 +56,12 @@ class Application {
   // passes through.
   void Dispatch(const std::function<void()>& action);
   // The default error box: MessageBox(owner: the main form's window, text: the exception's
-  // message, caption: Title, kErrorBoxStyle).
+  // message, caption: Title, kErrorBoxStyle). A toolkit Error's quote of user data is
+  // converted from the system's code page first.
   void HandleException(const std::exception& error);
+  // 8-bit user data as UTF-8: through the peer, which knows the system's code page; without one
+  // the bytes as they are.
+  std::string UserTextToUtf8(std::string_view userData) const;
 
   platform::ShellServices& Shell() const { return shell_; }
   PeerFactory* GetPeerFactory() const { return factory_; }

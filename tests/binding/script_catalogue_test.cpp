@@ -33,13 +33,12 @@ TEST_P(EveryAdd, AppendsOnlyALineThatNoKeyHolds) {
   const std::int32_t countBefore =
       model::GestureStore(".\\Gesture.ini", folder.Path()).ReadInteger("Messages", "NumOfMessages", 0);
   const std::string fileBefore = File();
-  form.MSL.SetItemIndex(itemsBefore.empty() ? -1 : 0);
   form.MSL.UserTextChanged(GetParam().typed);
 
   form.Button5.UserClicked();
 
   EXPECT_EQ(form.MSL.Text(), GetParam().typed) << "the edit field keeps its text";
-  EXPECT_EQ(form.MSL.ItemIndex(), itemsBefore.empty() ? -1 : 0);
+  EXPECT_EQ(form.MSL.ItemIndex(), -1);
   std::vector<std::string> items = itemsBefore;
   if (!GetParam().added) {
     EXPECT_EQ(form.MSL.Items(), items);
@@ -101,11 +100,20 @@ TEST_F(ScriptCatalogueTest, DeletingTheFirstOfThreeMovesTheLaterLinesDownAKey) {
 TEST_F(ScriptCatalogueTest, DeletingTheLastMovesNothing) {
   Start(kThreeLines);
   form.MSL.UserPicked(2);
-  form.MSL.UserTextChanged("typed over");
   form.Button6.UserClicked();
   EXPECT_EQ(File(), "[Messages]\r\nNumOfMessages=2\r\n1=First,,one\r\n2=Second,,two\r\n[Tail]\r\nk=v\r\n");
   EXPECT_EQ(form.MSL.Items(), (std::vector<std::string>{"First,,one", "Second,,two"}));
-  EXPECT_EQ(form.MSL.Text(), "typed over");
+  EXPECT_EQ(form.MSL.Text(), "Third,,three");
+}
+
+TEST_F(ScriptCatalogueTest, AddKeepsTheSelectionOfTheList) {
+  Start(kThreeLines);
+  form.MSL.UserPicked(1);
+  form.MSL.SetText("Fourth,,four");  // a text put in the field while a line stays selected
+  form.Button5.UserClicked();
+  EXPECT_EQ(form.MSL.Items(), (std::vector<std::string>{"First,,one", "Second,,two", "Third,,three", "Fourth,,four"}));
+  EXPECT_EQ(form.MSL.ItemIndex(), 1);
+  EXPECT_EQ(form.MSL.Text(), "Fourth,,four");
 }
 
 TEST_F(ScriptCatalogueTest, DeleteWithoutASelectionDoesNothing) {

@@ -6,14 +6,17 @@
 #include "shell/gest.h"
 #include "shell/version.h"
 #include "toolkit/application.h"
+#include "toolkit/win32/message_pump.h"
 #include "toolkit/win32/win32_peer_factory.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  ostrel::platform::win32::Win32Platform system;
+  // Every modal loop pumps with the message loop's own key handling.
+  ostrel::toolkit::win32::WindowMessagePump pump;
+  ostrel::platform::win32::Win32Platform system(pump);
   ostrel::platform::Platform services = system.Bundle();
 
   ostrel::toolkit::win32::Win32PeerFactory factory(instance);
-  ostrel::toolkit::Application application(services.shell, services.pump, &factory);
+  ostrel::toolkit::Application application(services.shell, pump, &factory);
   application.SetTitle(std::string(ostrel::shell::ApplicationTitle));
   const auto icon = reinterpret_cast<ostrel::platform::IconHandle>(
       LoadIconW(instance, MAKEINTRESOURCEW(1)));

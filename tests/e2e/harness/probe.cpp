@@ -116,4 +116,14 @@ void Probe::Drop(std::string_view control, int x, int y, const std::vector<std::
 
 void Probe::Close() { Run({"close"}); }
 
+std::string Probe::Focus() {
+  for (const auto& record : SplitRecords(Run({"focus"})))
+    if (record[0] == "focus") return record.size() > 1 ? record[1] : std::string();
+  throw std::runtime_error("the probe printed no focus record");
+}
+
+void Probe::SetClipboard(std::string_view utf8Text) {
+  Run({"clipboard", ProbeArgument(utf8Text)});
+}
+
 }  // namespace ostrel::e2e

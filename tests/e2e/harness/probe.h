@@ -23,6 +23,9 @@ class Probe {
   WindowSnapshot List();
   RowsRecord Rows(std::string_view control);
   std::vector<TopLevelRecord> Windows();
+  // The named control that has the keyboard focus (the one its focused part belongs to); empty
+  // when none has it.
+  std::string Focus();
 
   // These post or send to the program and return without waiting for its handling; wait for
   // the effect with PollUntil.
@@ -36,6 +39,8 @@ class Probe {
   // area; the paths as Windows names them (UTF-8).
   void Drop(std::string_view control, int x, int y, const std::vector<std::string>& files);
   void Close();
+  // Puts the text on the clipboard, for a real Ctrl+V to paste.
+  void SetClipboard(std::string_view utf8Text);
 
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);

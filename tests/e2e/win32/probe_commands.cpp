@@ -27,6 +27,8 @@ const char kProbeUsage[] =
     "  windows                    the program's top-level windows, with dialogs' children\n"
     "  drop <Name> <x> <y> <file>...  posts WM_DROPFILES for the files, dropped at the point\n"
     "                             (client coordinates of the control)\n"
+    "  focus                      the named control that has the keyboard focus, or none\n"
+    "  clipboard <text>           puts text on the clipboard (Unicode text)\n"
     "  close                      posts WM_CLOSE to the main window\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
@@ -40,6 +42,7 @@ const char kProbeUsage[] =
     "  toplevel <handle> <class> <text> <visible> <enabled> <left> <top> <width> <height> "
     "<owner>\n"
     "  child <parent-handle> <id> <class> <text> <visible> <enabled>\n"
+    "  focus <name>               the control the focus window belongs to (empty: none)\n"
     "Control bounds are in the client coordinates of the control's parent; the window's are\n"
     "screen coordinates. visible is the window's own flag; check is - for other controls;\n"
     "parent is the name of the control the control sits in, empty for the main window.\n";
@@ -312,6 +315,42 @@ int Windows(std::string& out) {
   return 0;
 }
 
+// The named control that the program's focus window is, or is part of (a combo box's field).
+int Focus(std::string& out) {
+  HWND main = RequireMainWindow();
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  std::string_view name;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
+    for (HWND window = info.hwndFocus; window && window != main && name.empty();
+         window = GetParent(window))
+      name = shell::ControlNameOf(static_cast<std::uint16_t>(GetDlgCtrlID(window)));
+  Record("focus").Add(name).WriteTo(out);
+  return 0;
+}
+
+int Clipboard(const std::vector<std::wstring>& arguments) {
+  if (arguments.size() != 2) throw ProbeError("clipboard needs a text");
+  const std::wstring text = UnescapeArgument(arguments[1]);
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) throw ProbeError("no memory for the clipboard");
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(memory);
+    throw ProbeError("the clipboard is busy");
+  }
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!put) {
+    GlobalFree(memory);
+    throw ProbeError("the clipboard refused the text");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out) {
@@ -327,6 +366,8 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"type") return Type(arguments);
   if (command == L"windows") return Windows(out);
   if (command == L"drop") return Drop(arguments);
+  if (command == L"focus") return Focus(out);
+  if (command == L"clipboard") return Clipboard(arguments);
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);
     return 0;
