@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
