@@ -49,7 +49,7 @@ TEST_F(StartupLoadTest, FirstStartWithoutAFileShowsTheDefaultsAndWritesNothing) 
   EXPECT_EQ(form.MSL.Count(), 0);
   EXPECT_EQ(form.Table().GestureCount, 0);
   EXPECT_FALSE(std::filesystem::exists(folder.Store()));
-  EXPECT_EQ(form.ProgramDirectory, folder.Path().string() + "/");
+  EXPECT_EQ(form.Context.ProgramDirectory, folder.Path().string() + "/");
   ASSERT_EQ(desktop.CallsNamed("SetCurrentDirectory").size(), 1u);
 }
 
