@@ -8,9 +8,7 @@
 #include <vector>
 
 #include "model/gesture_store.h"
-#include "platform/sim/sim_desktop.h"
-#include "shell/gest.h"
-#include "support/temp_directory.h"
+#include "support/main_window_on_sim.h"
 
 namespace ostrel::binding::testing {
 
@@ -22,23 +20,14 @@ inline const std::string kThreeGestures =
     "[Messages]\r\nNumOfMessages=2\r\n1=Notes,,run notes\r\n2=Mail,,send mail\r\n";
 
 // Public, so that the cases of a table can act on the window.
-class BindingTest : public ::testing::Test {
+class BindingTest : public ::testing::Test, public ostrel::testing::MainWindowOnSim {
  public:
-  ostrel::testing::TempDirectory folder;
-  platform::sim::SimDesktop desktop;
-  platform::Platform services = desktop.Bundle();
-  toolkit::Application application{services.shell, services.pump};
-  shell::TForm1 form{services, 0x1234};
-
-  BindingTest() { desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string(); }
-
   void Start(const std::string& store = kThreeGestures) {
-    if (!store.empty()) ostrel::testing::WriteBytes(folder.Store(), store);
-    application.CreateForm(form);
+    CreateWindowOver(store);
     desktop.ClearCalls();
   }
 
-  std::string File() const { return ostrel::testing::ReadBytes(folder.Store()); }
+  std::string File() const { return StoreBytes(); }
   std::string Stored(std::string_view section, std::string_view key) {
     return model::GestureStore(".\\Gesture.ini", folder.Path()).ReadString(section, key, "<missing>");
   }
