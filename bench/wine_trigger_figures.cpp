@@ -27,10 +27,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void Figure(const std::string& name, long long value) {
-  std::cout << "figure\t" << name << "\t" << value << std::endl;
-}
-
 class TriggerFigures : public WineTest {
  protected:
   // Clear of the click log's window (830, 60, 180 x 160) and of the taskbar.
@@ -62,8 +58,8 @@ TEST_F(TriggerFigures, ReleaseToLaunchOverFiftyGestures) {
   }
   const std::vector<long long> delays = ReleaseToLaunch(log.Lines(), "mup", LaunchTicks(trace, "mark.exe"));
   ASSERT_EQ(delays.size(), static_cast<std::size_t>(kGestures)) << "launches found in the trace";
-  Figure("release_to_launch_median_ms", Median(delays));
-  Figure("release_to_launch_worst_ms", *std::max_element(delays.begin(), delays.end()));
+  PrintFigure("release_to_launch_median_ms", Median(delays));
+  PrintFigure("release_to_launch_worst_ms", *std::max_element(delays.begin(), delays.end()));
   std::cout << "release to launch (ms): " << Joined(delays) << std::endl;
 }
 
@@ -92,8 +88,8 @@ TEST_F(TriggerFigures, CpuOfATenSecondRunBesideTenSecondsIdle) {
   input().MouseUp(MouseButton::Middle);
   EXPECT_TRUE(PollUntil([&] { return CaptionOf(probe(), "Button1") == "Start"; }, 5s, 50ms));
 
-  Figure("cpu_idle_10s_ms", idle);
-  Figure("cpu_run_10s_ms", running);
+  PrintFigure("cpu_idle_10s_ms", idle);
+  PrintFigure("cpu_run_10s_ms", running);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// Figures that the end-to-end tests measure and report (never assert).
+// Figures that the end-to-end tests, the soak and the benchmarks under Wine measure and report
+// (never assert).
 #include <algorithm>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +14,11 @@ inline long long Median(std::vector<long long> values) {
   if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
+}
+
+// A figure for scripts/bench, which collects the lines "figure <name> <value>" of a run's output.
+inline void PrintFigure(const std::string& name, long long value) {
+  std::cout << "figure\t" << name << "\t" << value << std::endl;
 }
 
 // The values separated by blanks, for a report line.

@@ -8,8 +8,10 @@ namespace ostrel::e2e {
 
 std::string LaunchMarks::Add(const std::string& name) const {
   std::filesystem::copy_file(launchmarkExe_, folder_ / name, std::filesystem::copy_options::overwrite_existing);
-  return WindowsPath(folder_ / name);
+  return Bound(name);
 }
+
+std::string LaunchMarks::Bound(const std::string& name) const { return WindowsPath(folder_ / name); }
 
 int LaunchMarks::Launches(const std::string& name) const {
   std::ifstream in(folder_ / "launched.txt");

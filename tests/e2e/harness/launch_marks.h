@@ -16,6 +16,8 @@ class LaunchMarks {
   // Copies launchmark.exe into the folder (which must exist) as `name` ("markA.exe"), and gives
   // its path as the store names it, to bind.
   std::string Add(const std::string& name) const;
+  // That path alone, for a store written before the folder exists.
+  std::string Bound(const std::string& name) const;
   // The launches of `name` so far.
   int Launches(const std::string& name) const;
   // Every launch so far, of any name.
