@@ -2,6 +2,7 @@
 // TForm1, the main window: it owns every control, menu and timer of the window and the program's
 // flags, and connects each control event to the handler of the subsystem that owns it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,13 +15,26 @@
 #include "recording/gesture_delete.h"
 #include "recording/gesture_preview.h"
 #include "recording/gesture_recorder.h"
+#include "shell/about_box.h"
+#include "shell/autostart.h"
 #include "shell/list_rows_adapter.h"
+#include "shell/program_exit.h"
 #include "shell/tray_icon.h"
 #include "shell/window_design.h"
+#include "shell/window_fade.h"
+#include "shell/window_visibility.h"
 #include "toolkit/toolkit.h"
 #include "trigger/hook_bridge.h"
 
 namespace ostrel::shell {
+
+// The start-up steps that the command list editor owns, called in their places of FormCreate:
+// the command list's inline editor (after the autostart probe) and the command list's
+// registration for dropped files (after the window becomes layered). Unset steps are skipped.
+struct CommandListStartupSteps {
+  std::function<void()> CreateInlineEditor;
+  std::function<void()> AcceptDroppedFiles;
+};
 
 class TForm1 : public toolkit::Form {
  public:
@@ -31,6 +45,8 @@ class TForm1 : public toolkit::Form {
   void FormCreate();
   // Lang's change handler: the texts of the chosen language.
   void LangChange();
+  // The resize handler: the layout for the new client size, then the preview.
+  void FormResize();
 
   // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
   model::GestureStore OpenStore(const std::string& fileName = ".\\Gesture.ini") const;
@@ -62,7 +78,7 @@ class TForm1 : public toolkit::Form {
   toolkit::OpenDialog OD;
   toolkit::Timer Timer2{this};
 
-  // The program's folder with a trailing backslash; the current directory from start-up on.
+  // The program's folder with a trailing backslash (the command list editor's starting folder).
   std::string ProgramDirectory;
   // The same folder as a path, through which the store reaches Gesture.ini.
   std::filesystem::path ProgramFolder;
@@ -70,6 +86,9 @@ class TForm1 : public toolkit::Form {
  private:
   void LayOutDesign();
   void SetInitialState();
+  // Start-up step 8: the application window's system menu loses Minimize, Restore and Close and
+  // then its first remaining item.
+  void TrimApplicationSystemMenu();
 
   // The gesture table is large: it lives on the heap, not inside the window object.
   std::unique_ptr<model::GestureTable> table_ = std::make_unique<model::GestureTable>();
@@ -97,6 +116,16 @@ class TForm1 : public toolkit::Form {
       Context, {Button1, Button2, Button3, List1, CB2, List1Rows, List2Rows}, Preview};
   // The mouse-button trigger: the shared block, the hook reports, the trigger settings.
   trigger::HookBridge Trigger{Context, {*this, UseMouse, UseLeft, UseMiddle, UseRight, Button1}};
+
+  // The window in the notification area: its transparency and fades, showing and hiding it.
+  WindowFade Fade{Context, {*this, List1}};
+  WindowVisibility Visibility{Context, {*this, PM, Button4}, Fade};
+  // The about box, starting with the logon, and the end of the program.
+  AboutBox About{Context, {*this}};
+  Autostart AutoStart{Context, {*this, CheckBox1}};
+  ProgramExit Closing{Context, {*this, Lang, SE}, Tray};
+
+  CommandListStartupSteps CommandListStartup;
 };
 
 }  // namespace ostrel::shell

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "toolkit/message_map.h"
 #include "toolkit/peer.h"
 
 namespace ostrel::toolkit {
@@ -58,6 +59,12 @@ class Application {
   // message, caption: Title, MB_OK | MB_ICONERROR).
   void HandleException(const std::exception& error);
 
+  // Handlers of the application window's own messages. A message broadcast to every top-level
+  // window ("TaskbarCreated") reaches this unowned window, not a hidden form that it owns.
+  MessageMap& Messages() { return messages_; }
+  // A message for the application window, run through the dispatch; see MessageMap.
+  MessageOutcome UserMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+
   platform::ShellServices& Shell() const { return shell_; }
   PeerFactory* GetPeerFactory() const { return factory_; }
   ApplicationPeer* GetPeer() const { return peer_.get(); }
@@ -72,6 +79,7 @@ class Application {
   IconHandle icon_ = 0;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
+  MessageMap messages_;
 };
 
 }  // namespace ostrel::toolkit
