@@ -1,8 +1,8 @@
 #include "shell/program_exit.h"
 
 #include "model/store_keys.h"
-#include "model/whole_number.h"
 #include "toolkit/application.h"
+#include "toolkit/integer_text.h"
 
 namespace ostrel::shell {
 
@@ -30,7 +30,7 @@ void ProgramExit::SaveLanguageAndScale() {
   const toolkit::ComboBox& lang = controls_.Lang;
   if (lang.ItemIndex() >= 0)
     store.WriteString(model::MainSection, model::LanguageKey, lang.Item(lang.ItemIndex()));
-  if (const auto scale = model::ParseDecimalInteger(controls_.SE.Text()))
+  if (const auto scale = toolkit::TryStrToInt(controls_.SE.Text()))
     store.WriteInteger(model::MainSection, model::ScaleKey, *scale);
 }
 
