@@ -18,6 +18,9 @@ struct WineSessionOptions {
   // LC_ALL of every process of the session: code page 1252 under Wine, and UTF-8 for xdotool's
   // typing. "ru_RU.UTF-8" gives Wine code page 1251.
   std::string locale = "C.UTF-8";
+  // The Windows version the prefix reports ("winxp": major version 5), in a prefix of its own
+  // beside the shared one; empty: Wine's default (6.1), in the shared prefix.
+  std::string windowsVersion;
 };
 
 class WineSession {

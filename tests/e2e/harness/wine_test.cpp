@@ -69,6 +69,29 @@ void WineTest::SaveFailureEvidence() {
   return ::testing::AssertionSuccess();
 }
 
+bool WineTest::MainWindowShown() { return probe_->List().window.visible; }
+
+::testing::AssertionResult WineTest::ShowFromTray() {
+  if (!PollUntil([&] { return probe_->TrayIconExists(); }, std::chrono::seconds(10),
+                 std::chrono::milliseconds(100)))
+    return ::testing::AssertionFailure() << "no tray icon";
+  // The message loop centres the window as it first shows it, and the first activation hides it
+  // again at once.
+  if (!PollUntil(
+          [&] {
+            const MainWindowRecord window = probe_->List().window;
+            return window.outer.left > 0 && !window.visible;
+          },
+          std::chrono::seconds(10), std::chrono::milliseconds(100)))
+    return ::testing::AssertionFailure() << "the window never hid itself";
+  input_->MouseMove(kTrayIcon);
+  input_->Click(MouseButton::Left);
+  if (!PollUntil([&] { return MainWindowShown(); }, std::chrono::seconds(10),
+                 std::chrono::milliseconds(100)))
+    return ::testing::AssertionFailure() << "a click on the tray icon did not show the window";
+  return ::testing::AssertionSuccess();
+}
+
 std::filesystem::path WineTest::Screenshot(std::string_view name) {
   const auto file = outputFolder_ / (std::string(name) + ".png");
   TakeScreenshot(*session_, file);

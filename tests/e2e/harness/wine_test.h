@@ -32,6 +32,13 @@ class WineTest : public ::testing::Test {
   // ASSERT_TRUE(StartProgram(...)).
   ::testing::AssertionResult StartProgram(const std::optional<std::string>& gestureIni);
 
+  // The program's icon in the virtual desktop's tray, the only icon there.
+  static constexpr Point kTrayIcon{1012, 757};
+  // Waits for the tray icon, clicks it with the real left button and waits until the main window
+  // shows (it hides itself at start). Use as ASSERT_TRUE(ShowFromTray()).
+  ::testing::AssertionResult ShowFromTray();
+  bool MainWindowShown();
+
   // A screenshot of the whole screen into the output folder, as <name>.png.
   std::filesystem::path Screenshot(std::string_view name);
 

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <string_view>
 
+#include "probe_shell_commands.h"
 #include "probe_text.h"
 #include "probe_window.h"
 #include "shell/control_ids.h"
@@ -288,6 +289,7 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"key") return Key(arguments);
   if (command == L"type") return Type(arguments);
   if (command == L"windows") return Windows(out);
+  if (const auto code = RunShellProbeCommand(arguments, out)) return *code;
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);
     return 0;
