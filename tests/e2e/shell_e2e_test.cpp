@@ -68,12 +68,11 @@ TEST_F(ShellTest, StartsHiddenInTheTrayShowsAndHidesFromItAndExitsFromItsMenu) {
   // Minimising hides the window and its taskbar button; the icon shows it again.
   probe().SysCommand(0xF020);
   ASSERT_TRUE(PollUntil([&] { return !MainWindowShown(); }, 5s, 100ms)) << "minimising did not hide";
-  input().MouseMove(kTrayIcon);
-  input().Click(MouseButton::Left);
-  ASSERT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms));
+  ClickTrayIcon(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms)) << "the icon did not show it";
 
   // The right button opens the menu with Restore and Exit; Exit ends the program.
-  input().Click(MouseButton::Right);
+  ClickTrayIcon(MouseButton::Right);
   std::optional<TopLevelRecord> menu;
   ASSERT_TRUE(PollUntil([&] { return (menu = VisibleWindowOfClass("#32768")).has_value(); }, 5s, 100ms))
       << "no menu";
@@ -200,15 +199,24 @@ TEST_F(ShellTest, OverlappingControlsStackInDesignOrderAndTabFollowsTheTabOrder)
   Screenshot("overlap");
 
   // Tab walks the tab order, into the group box where it stands, whatever the stacking.
-  EXPECT_EQ(probe().FocusedControl(), "Button1");
+  const ControlRecord list = *snapshot.Find("List1");
+  const Bounds outer = snapshot.window.outer;
+  const int border = (outer.width - snapshot.window.clientWidth) / 2;
+  input().MouseMove({outer.left + border + list.bounds.left + 10,
+                     outer.top + outer.height - snapshot.window.clientHeight - border + list.bounds.top + 100});
+  input().Click(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return probe().FocusedControl() == "List1"; }, 5s, 100ms))
+      << "a click on List1 left the focus on " << probe().FocusedControl();
   std::vector<std::string> walk;
   for (int press = 0; press < 9; ++press) {
     input().Key("Tab");
     std::this_thread::sleep_for(150ms);
     walk.push_back(probe().FocusedControl());
   }
-  EXPECT_THAT(walk, ::testing::ElementsAre("Button2", "List1", "Button3", "List2", "CB2", "UseMouse",
-                                           "UseMiddle", "MSL", "Button5"));
+  // UseLeft and UseRight are disabled, Button4 is never visible, and a radio button that is not
+  // ticked is no tab stop (the system's convention for a group).
+  EXPECT_THAT(walk, ::testing::ElementsAre("Button3", "List2", "CB2", "UseMouse", "MSL", "Button5",
+                                           "Button6", "Lang", "SE"));
 }
 
 // A prefix of its own that reports Windows XP: major version 5, where the window fades.
@@ -225,26 +233,23 @@ TEST_F(FadeTest, OnMajorVersion5ShowingTheWindowFadesItIn) {
   ASSERT_TRUE(StartProgram(std::nullopt));
   ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
   ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
-  const Bounds window = probe().List().window.outer;
-  input().MouseMove(kTrayIcon);
-  input().Click(MouseButton::Left);
+  ClickTrayIcon(MouseButton::Left);
   const auto clicked = std::chrono::steady_clock::now();
-  const auto early = Screenshot("fade-early");
-  const auto earlyAt = std::chrono::steady_clock::now() - clicked;
-  std::this_thread::sleep_for(1500ms);
-  const auto late = Screenshot("fade-late");
-  // The middle of the window: the list boxes' white while opaque, the desktop's dark behind it
-  // while transparent.
-  const auto region = [&](const std::filesystem::path& shot) {
-    return MeanBrightness(PixelsOf(session(), shot, window.left + 300, window.top + 80, 200, 150));
-  };
-  const double earlyBrightness = region(early);
-  const double lateBrightness = region(late);
-  RecordProperty("early_screenshot_ms",
-                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(earlyAt).count()));
-  RecordProperty("brightness", std::to_string(earlyBrightness) + " then " + std::to_string(lateBrightness));
-  EXPECT_GT(lateBrightness - earlyBrightness, 20) << "early " << earlyBrightness << ", late " << lateBrightness;
+  // List1 is disabled for the fade's second and enabled at its end. (Wine's virtual desktop
+  // shows a layered window opaque whatever its alpha, so the screenshots only record the show.)
+  bool disabledDuringFade = false;
+  PollUntil([&] { return disabledDuringFade = !probe().List().Find("List1")->enabled; }, 900ms, 0ms);
+  const auto seenAt = std::chrono::steady_clock::now() - clicked;
+  Screenshot("fading");
+  EXPECT_TRUE(disabledDuringFade) << "List1 stayed enabled: no fade";
+  EXPECT_TRUE(PollUntil([&] { return probe().List().Find("List1")->enabled; }, 5s, 50ms))
+      << "List1 stayed disabled";
+  const auto endedAt = std::chrono::steady_clock::now() - clicked;
+  EXPECT_GE(endedAt, 900ms) << "the fade lasts a second";
   EXPECT_TRUE(MainWindowShown());
+  Screenshot("faded-in");
+  RecordProperty("list1_disabled_seen_ms",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(seenAt).count()));
 }
 
 }  // namespace

@@ -37,11 +37,4 @@ std::vector<Rgb> PixelsOf(WineSession& session, const std::filesystem::path& fil
   return pixels;
 }
 
-double MeanBrightness(const std::vector<Rgb>& pixels) {
-  if (pixels.empty()) return 0;
-  double sum = 0;
-  for (const Rgb& pixel : pixels) sum += (pixel.r + pixel.g + pixel.b) / 3.0;
-  return sum / static_cast<double>(pixels.size());
-}
-
 }  // namespace ostrel::e2e

@@ -17,7 +17,5 @@ struct Rgb {
 // std::runtime_error when it cannot read them.
 std::vector<Rgb> PixelsOf(WineSession& session, const std::filesystem::path& file, int left,
                           int top, int width, int height);
-// The mean of (r + g + b) / 3 over the pixels.
-double MeanBrightness(const std::vector<Rgb>& pixels);
 
 }  // namespace ostrel::e2e

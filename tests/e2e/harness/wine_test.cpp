@@ -1,6 +1,7 @@
 #include "e2e/harness/wine_test.h"
 
 #include <fstream>
+#include <thread>
 
 #include "e2e/harness/polling.h"
 #include "e2e/harness/screenshot.h"
@@ -69,6 +70,13 @@ void WineTest::SaveFailureEvidence() {
   return ::testing::AssertionSuccess();
 }
 
+void WineTest::ClickTrayIcon(MouseButton button) {
+  input_->MouseMove(kTrayIcon);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  input_->Click(button);
+  if (button == MouseButton::Left) input_->MouseMove({kTrayIcon.x - 300, kTrayIcon.y - 300});
+}
+
 bool WineTest::MainWindowShown() { return probe_->List().window.visible; }
 
 ::testing::AssertionResult WineTest::ShowFromTray() {
@@ -84,8 +92,7 @@ bool WineTest::MainWindowShown() { return probe_->List().window.visible; }
           },
           std::chrono::seconds(10), std::chrono::milliseconds(100)))
     return ::testing::AssertionFailure() << "the window never hid itself";
-  input_->MouseMove(kTrayIcon);
-  input_->Click(MouseButton::Left);
+  ClickTrayIcon(MouseButton::Left);
   if (!PollUntil([&] { return MainWindowShown(); }, std::chrono::seconds(10),
                  std::chrono::milliseconds(100)))
     return ::testing::AssertionFailure() << "a click on the tray icon did not show the window";
