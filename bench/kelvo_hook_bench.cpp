@@ -1,9 +1,10 @@
 // The decision of one hook callback, the part of the callback that is the library's own (the rest
 // is the shared block's two loads and PostMessageA): a move while the trigger is held, the
-// press-and-release pair of a click with its replay request, a move with no button held, and a
-// Shift report.
+// press-and-release pair of a click with its replay request, a move with no button held, a
+// Shift report; and the hook thread's check of its hooks, once a second.
 #include <benchmark/benchmark.h>
 
+#include "kelvo/hook_health.h"
 #include "kelvo/hook_policy.h"
 
 namespace ostrel::kelvo {
@@ -48,6 +49,17 @@ void ShiftPress(benchmark::State& state) {
     benchmark::DoNotOptimize(policy.Decide({WmKeyDown, VkLShift, 0x2A, false, false}, kMiddle));
 }
 BENCHMARK(ShiftPress);
+
+// The once-a-second check of the hooks with both healthy: the cursor moved and the hook saw it.
+void HealthyHookCheck(benchmark::State& state) {
+  HookHealth health;
+  std::int32_t x = 0;
+  for (auto _ : state) {
+    x = (x + 1) & 1023;
+    benchmark::DoNotOptimize(health.Check({x, 300, false, true, true, false}));
+  }
+}
+BENCHMARK(HealthyHookCheck);
 
 }  // namespace
 }  // namespace ostrel::kelvo

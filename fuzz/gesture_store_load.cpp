@@ -17,7 +17,6 @@
 #include "model/memory_list_rows.h"
 #include "model/script_label.h"
 #include "model/stored_settings.h"
-#include "model/whole_number.h"
 
 namespace {
 
@@ -99,7 +98,7 @@ void CheckInvariants(const Loaded& loaded, std::size_t inputLines) {
   for (const std::string& report : loaded.reports) {
     Check(report.size() > suffix.size() + 1 && report.front() == '\'' && report.ends_with(suffix), "report text");
   }
-  Check(ParseDecimalInteger(loaded.settings.scale).has_value(), "scale is a whole number");
+  Check(loaded.settings.scale.size() <= MaxReadLength, "scale limit");
 }
 
 }  // namespace

@@ -66,10 +66,12 @@ Decision MousePolicy::Decide(const MouseEvent& event, BlockView block) {
     return decision;
   }
 
-  // A release: ours only when its press was swallowed.
+  // A release: ours only when its press was swallowed, and then always, whatever the block says
+  // now: the program may have taken the button out of the block for a replayed click while the
+  // run of that press waits for this release.
   if (button != heldButton_) return decision;
   heldButton_ = 0;
-  if (!active) return decision;
+  if (!block.mainWindowKnown) return decision;
   decision.swallow = true;
   decision.Post({event.message, 0});
   if (stayedNear_) decision.Post({ReplayCodeOf(button), 0});

@@ -5,7 +5,7 @@
 // hook structures and the shared block and carries the answer out.
 //
 // The rules:
-// - Nothing is swallowed or reported while there is no main window or no trigger button (the
+// - No press is swallowed or reported while there is no main window or no trigger button (the
 //   block's TriggerButton is 0, also while the program injects a replayed click).
 // - An injected event (LLMHF_INJECTED, from any integrity level) is never swallowed nor reported
 //   (its position still counts as a place the cursor has been): the program's replayed click
@@ -13,20 +13,20 @@
 //   button back into the block by the time the hook thread sees the click. So only physical
 //   input draws gestures.
 // - A physical press of the trigger button is reported with its message number and swallowed.
-//   Its release is reported and swallowed too, and only a release whose press was swallowed is:
-//   a window never sees half of a click. A release within ClickSlop pixels of its press, with
-//   every move in between within it as well, is followed by the button's replay request, so that
-//   a plain click still reaches the window under the cursor.
-// - Shift (left, right or generic) pressed and released is reported as code 16 with keystroke
+//   Its release is reported and swallowed too, whatever the block's TriggerButton says by then,
+//   and only a release whose press was swallowed is: a window never sees half of a click, and
+//   the run that the press started always hears of its end. A release within ClickSlop pixels
+//   of its press, with every move in between within it as well, is followed by the button's
+//   replay request, so that a plain click still reaches the window under the cursor.
+// - Shift (left, right or generic) pressed and released is reported as ShiftReport with keystroke
 //   flags in lParam (bit 31 set on release; a held key's repeats are presses). Keys are never
 //   swallowed.
 #include <cstddef>
 #include <cstdint>
 
-namespace ostrel::kelvo {
+#include "kelvo/hook_protocol.h"
 
-// The message the reports are posted as (WM_USER + 0x79).
-inline constexpr std::uint32_t WmHookEvent = 0x0479;
+namespace ostrel::kelvo {
 
 // Mouse messages of the low-level hook.
 inline constexpr std::uint32_t WmMouseMove = 0x0200;
@@ -45,12 +45,6 @@ inline constexpr std::uint32_t WmSysKeyUp = 0x0105;
 inline constexpr std::uint32_t VkShift = 0x10;
 inline constexpr std::uint32_t VkLShift = 0xA0;
 inline constexpr std::uint32_t VkRShift = 0xA1;
-
-// The report codes besides message numbers.
-inline constexpr std::uintptr_t ShiftReport = VkShift;
-inline constexpr std::uintptr_t ReplayLeft = 0x0465;
-inline constexpr std::uintptr_t ReplayMiddle = 0x0466;
-inline constexpr std::uintptr_t ReplayRight = 0x0467;
 
 // A release no farther than this from its press, in pixels, with the path in between no farther
 // either, is a click: no step of a gesture (a move longer than 20 pixels) could have been drawn.

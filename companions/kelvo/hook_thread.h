@@ -3,7 +3,9 @@
 // whole life is a message loop: Windows calls the hooks from it, and it carries out the install
 // and removal requests of the exports. A hook callback reads the shared block, asks the policy,
 // posts its reports and returns; it never waits for the program's thread, which sits in modal
-// loops, message boxes and ShellExecuteA while the user goes on using the mouse.
+// loops, message boxes and ShellExecuteA while the user goes on using the mouse. Once a second,
+// and at a resume from sleep, the thread checks that the hooks it is meant to have still work
+// (hook_health.h) and installs again one that Windows has dropped.
 namespace ostrel::kelvo {
 
 enum class HookRequest {

@@ -1,22 +1,16 @@
 #include "kelvo/shared_block_reader.h"
 
+#include "kelvo/hook_protocol.h"
+
 namespace ostrel::kelvo {
-namespace {
-
-constexpr char kBlockName[] = "OstrelGlobal";
-constexpr DWORD kBlockSize = 20;
-constexpr std::size_t kMainWindowOffset = 8;
-constexpr std::size_t kTriggerButtonOffset = 16;
-
-}  // namespace
 
 bool SharedBlockReader::Open() {
   if (view_ != nullptr) return true;
-  const HANDLE mapping =
-      ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kBlockSize, kBlockName);
+  const HANDLE mapping = ::CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                              SharedBlockSize, SharedBlockName);
   if (mapping == nullptr) return false;
   // The view keeps the block alive for the life of the process, like the program's own.
-  void* view = ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, kBlockSize);
+  void* view = ::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, SharedBlockSize);
   ::CloseHandle(mapping);
   view_ = static_cast<const std::uint8_t*>(view);
   return view_ != nullptr;
@@ -28,10 +22,10 @@ BlockFields SharedBlockReader::Read() const {
   // The view starts on a page, so both fields are aligned; the program writes them from its own
   // thread while the hook thread reads.
   const auto window = __atomic_load_n(
-      reinterpret_cast<const std::uint32_t*>(view_ + kMainWindowOffset), __ATOMIC_ACQUIRE);
+      reinterpret_cast<const std::uint32_t*>(view_ + MainWindowOffset), __ATOMIC_ACQUIRE);
   fields.mainWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
   fields.view.mainWindowKnown = window != 0;
-  fields.view.triggerButton = __atomic_load_n(view_ + kTriggerButtonOffset, __ATOMIC_ACQUIRE);
+  fields.view.triggerButton = __atomic_load_n(view_ + TriggerButtonOffset, __ATOMIC_ACQUIRE);
   return fields;
 }
 

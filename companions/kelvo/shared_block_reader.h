@@ -1,7 +1,7 @@
 #pragma once
-// The hook library's view of the program's shared block "OstrelGlobal": it finds the block
-// itself and reads MainWindow (offset 8) and TriggerButton (offset 16) afresh at every event,
-// because the program's thread rewrites TriggerButton around every replayed click.
+// The hook library's view of the program's shared block (hook_protocol.h): it finds the block
+// itself and reads MainWindow and TriggerButton afresh at every event, because the program's
+// thread rewrites TriggerButton around every replayed click.
 #include <windows.h>
 
 #include <cstdint>

@@ -4,9 +4,11 @@
 // direction against a stored step. Move vectors have dy positive upwards (screen y is turned over).
 #include <cstdint>
 
-#include "model/screen_geometry.h"
+#include "base/screen_geometry.h"
 
 namespace ostrel::model {
+
+using geometry::Point;  // a whole-pixel screen position
 
 // A whole number of degrees: 0 right, 90 up, 180 left, 270 down.
 using Direction = std::int32_t;

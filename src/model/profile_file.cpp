@@ -1,19 +1,9 @@
 #include "model/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <utility>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <time.h>
-#include <unistd.h>
-#endif
+#include "model/profile_file_calls.h"
 
 namespace ostrel::model {
 
@@ -22,58 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 using Stamp = ProfileFile::Stamp;
 
-// The few file calls the store makes. Windows takes the path in UTF-16 and flushes with _commit
-// (FlushFileBuffers); it offers no cheap stamp, so there every read compares the bytes instead.
-#ifdef _WIN32
-int OpenForReading(const fs::path& path) { return _wopen(path.c_str(), _O_RDONLY | _O_BINARY); }
-int OpenForWriting(const fs::path& path) {
-  return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-long ReadSome(int file, char* buffer, std::size_t size) {
-  return _read(file, buffer, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
-}
-long WriteSome(int file, const char* buffer, std::size_t size) {
-  return _write(file, buffer, static_cast<unsigned>(size > INT_MAX ? INT_MAX : size));
-}
-int FlushToDisk(int file) { return _commit(file); }
-int CloseFile(int file) { return _close(file); }
-std::optional<Stamp> StampOfPath(const fs::path&) { return std::nullopt; }
-std::optional<Stamp> StampOfFile(int) { return std::nullopt; }
-bool Settled(const Stamp&) { return false; }
-#else
-int OpenForReading(const fs::path& path) { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC); }
-int OpenForWriting(const fs::path& path) {
-  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-}
-long ReadSome(int file, char* buffer, std::size_t size) { return ::read(file, buffer, size); }
-long WriteSome(int file, const char* buffer, std::size_t size) { return ::write(file, buffer, size); }
-int FlushToDisk(int file) { return ::fdatasync(file); }
-int CloseFile(int file) { return ::close(file); }
-Stamp StampOf(const struct stat& status) {
-  return Stamp{static_cast<std::uint64_t>(status.st_dev),     static_cast<std::uint64_t>(status.st_ino),
-               static_cast<std::uint64_t>(status.st_size),    status.st_mtim.tv_sec,
-               status.st_mtim.tv_nsec,                        status.st_ctim.tv_sec,
-               status.st_ctim.tv_nsec};
-}
-std::optional<Stamp> StampOfPath(const fs::path& path) {
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
-  return StampOf(status);
-}
-std::optional<Stamp> StampOfFile(int file) {
-  struct stat status {};
-  if (::fstat(file, &status) != 0) return std::nullopt;
-  return StampOf(status);
-}
-// File times move in clock ticks of up to some milliseconds, so a change within the tick of the
-// stamp's times would leave them as they were; a second later no change can.
-bool Settled(const Stamp& stamp) {
-  struct timespec now {};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  const std::int64_t latest = std::max(stamp.modifiedSeconds, stamp.changedSeconds);
-  return latest + 1 < now.tv_sec;
-}
-#endif
+using namespace profile_file_calls;
 
 enum class ReadOutcome { Read, Missing, Unreadable };
 

@@ -14,12 +14,11 @@ struct StoredSettings {
   bool useMouse = false;               // the mouse trigger is on
   std::int32_t startPointX = 0;        // StartPoint of the preview drawing
   std::int32_t startPointY = 0;
-  std::string scale = "15";            // becomes the text of SE unchanged; always a whole number
+  std::string scale = "15";            // the text for SE, as stored
   std::string aimedRecording = "no";   // exactly "yes" ticks CB2
 };
 
-// Reads "Language", "MB", "UM", "x2", "y2", "Scale" and "AR" with their defaults. A Scale that is no whole number
-// gives "15".
+// Reads "Language", "MB", "UM", "x2", "y2", "Scale" and "AR" with their defaults.
 StoredSettings ReadSettings(GestureStore& store);
 
 }  // namespace ostrel::model

@@ -11,12 +11,12 @@
 #include <optional>
 #include <string>
 
-#include "model/screen_geometry.h"
+#include "base/screen_geometry.h"
 
 namespace ostrel::platform {
 
-using model::Point;
-using model::Rect;
+using geometry::Point;
+using geometry::Rect;
 using WindowHandle = std::uintptr_t;
 using IconHandle = std::uintptr_t;
 using DropHandle = std::uintptr_t;

@@ -5,15 +5,12 @@
 #include "recognition/foreground_refresh.h"
 #include "recognition/launch_directory.h"
 #include "texts/program_texts.h"
+#include "toolkit/application.h"
 
 namespace ostrel::recognition {
 namespace {
 
-constexpr std::uint32_t kErrorBoxStyle = 0x10;  // MB_ICONERROR with the single OK button
-constexpr int kShowNormal = 1;                  // SW_SHOWNORMAL
-
-constexpr const char* kParseErrorRussian =
-    "Ошибка Parser'а! Чтобы избежать этой ошибки,\r\nпоставьте стандартный Parser.dll!";
+constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void CommandLauncher::RunScript(const std::string& command) {
   // to install the parser.
   if (!context_.platform.parser.ParseScript(command)) {
     const std::string text(texts::InLanguage(texts::ParseError, context_.LanguageIndex).value_or(""));
-    context_.platform.shell.MessageBox(form1_.Handle(), text, std::nullopt, kErrorBoxStyle);
+    context_.platform.shell.MessageBox(form1_.Handle(), text, std::nullopt, toolkit::kErrorBoxStyle);
   }
   context_.pump();
 }

@@ -41,7 +41,7 @@ GestureChoice ProgressCounters::Choose(const model::GestureTable& table) {
     std::int32_t& progress = ProgressCounter[static_cast<std::size_t>(gesture)];
     const std::int32_t length = table.GestureLengths[static_cast<std::size_t>(gesture)];
     if (progress > length) progress = length;
-    if (progress == length && progress > best.length) best = {gesture, progress};
+    if (length > 0 && progress == length && progress > best.length) best = {gesture, progress};
   }
   return best;
 }

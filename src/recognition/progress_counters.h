@@ -28,7 +28,8 @@ class ProgressCounters {
 
   // Clamps every counter to its gesture's length (a complete gesture whose next step also matched
   // went one past it) and picks the complete gesture with the most steps. Among equals the lowest
-  // index wins; a gesture without steps is complete with length 0.
+  // index wins. A gesture without steps is never chosen: it would be complete at every poll, and
+  // fire on every plain click of the trigger.
   GestureChoice Choose(const model::GestureTable& table);
 
   // One counter per gesture slot of the table: how many leading steps the path has matched.

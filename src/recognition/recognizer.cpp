@@ -30,6 +30,9 @@ void Recognizer::Button1Click() {
   while (!context_.flags.Idle) {
     if (Poll()) return;
   }
+  // The run ended without a click of Button1 of its own (a recording started inside it ended
+  // both loops): nothing runs now, so the stopped state shows.
+  if (showsRunning_) ShowState(false);
 }
 
 bool Recognizer::Poll() {
@@ -73,6 +76,7 @@ void Recognizer::Fire(std::int32_t gesture) {
 }
 
 void Recognizer::ShowState(bool running) {
+  showsRunning_ = running;
   if (const auto caption = texts::InLanguage(running ? texts::Waiting : texts::Start, context_.LanguageIndex))
     controls_.Button1.SetCaption(std::string(*caption));
   callbacks_.changeTrayIcon(running ? context_.platform.windows.LoadQuestionIcon() : controls_.Form1.Icon());

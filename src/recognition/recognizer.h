@@ -62,6 +62,8 @@ class Recognizer {
   CommandLauncher& launcher_;
   RecognizerCallbacks callbacks_;
   ProgressCounters progress_;
+  // The caption and the tray icon show a run (the last ShowState was the running one).
+  bool showsRunning_ = false;
 };
 
 }  // namespace ostrel::recognition

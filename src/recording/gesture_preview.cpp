@@ -161,6 +161,10 @@ void GesturePreview::Image1DblClick() {
   platform::CursorAndScreen& cursor = context_.platform.cursor;
   const platform::Point origin = cursor.GetCursorPos();
   ReplayPosition = origin;
+  // A replay may run inside a recording, which keeps List1 disabled, or inside another replay,
+  // which goes on after this one: both find their state again when this one ends.
+  const bool list1WasEnabled = controls_.List1.Enabled();
+  const bool outerReplayRunning = context_.flags.ReplayRunning;
   context_.flags.ReplayRunning = true;
   controls_.List1.SetEnabled(false);
 
@@ -172,7 +176,7 @@ void GesturePreview::Image1DblClick() {
       const model::Direction direction = context_.table.GestureDirections[r][static_cast<std::size_t>(step)];
       for (std::int32_t subMove = 0; subMove < ReplaySubMoves; ++subMove) {
         if (!context_.flags.ReplayRunning) {
-          controls_.List1.SetEnabled(true);
+          controls_.List1.SetEnabled(list1WasEnabled);
           cursor.SetCursorPos(origin);
           return;
         }
@@ -188,9 +192,9 @@ void GesturePreview::Image1DblClick() {
       }
     }
   }
-  controls_.List1.SetEnabled(true);
+  controls_.List1.SetEnabled(list1WasEnabled);
   cursor.SetCursorPos(origin);
-  context_.flags.ReplayRunning = false;
+  context_.flags.ReplayRunning = outerReplayRunning;
 }
 
 }  // namespace ostrel::recording

@@ -54,7 +54,11 @@ void GestureRecorder::Button2Click() {
   preview_.BeginPath();
   newGesture_ = !continued;
   TargetRow = *model::BeginGesture(context_.table, continued, controls_.List1Rows, controls_.List2Rows);
-  if (continued) preview_.DrawGesture();
+  if (continued) {
+    storedSteps_ = context_.table.GestureDirections[static_cast<std::size_t>(TargetRow)];
+    storedLength_ = TargetLength();
+    preview_.DrawGesture();
+  }
 
   if (controls_.CB2.Checked()) {
     RecordDirections();
@@ -170,6 +174,14 @@ void GestureRecorder::Cancel() {
 
 void GestureRecorder::Commit() {
   context_.flags.Idle = true;
+  // A continued gesture emptied step by step has nothing to write: its row in the store keeps
+  // the old steps, and so does the table.
+  if (!newGesture_ && TargetLength() == 0) {
+    context_.table.GestureDirections[static_cast<std::size_t>(TargetRow)] = storedSteps_;
+    context_.table.GestureLengths[static_cast<std::size_t>(TargetRow)] = storedLength_;
+    preview_.DrawGesture();
+    return;
+  }
   // The aimed segment that was not counted disappears.
   preview_.DrawGesture();
   model::GestureStore store = context_.openStore(".\\Gesture.ini");

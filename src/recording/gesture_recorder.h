@@ -11,6 +11,7 @@
 
 #include "context/program_context.h"
 #include "model/direction.h"
+#include "model/gesture_table.h"
 #include "model/list_rows.h"
 #include "recording/gesture_preview.h"
 #include "toolkit/button.h"
@@ -42,8 +43,9 @@ class GestureRecorder {
   // With a row selected: records the selected gesture further (Button2's click).
   void List1DblClick();
   // Backspace: the last step off, or with none left the recording cancelled. Esc: the recording
-  // committed, and a replay stopped. While no recording runs (the recognizer's run included),
-  // neither key touches the table or the store.
+  // committed (a continued gesture left with no step stays as stored), and a replay stopped.
+  // While no recording runs (the recognizer's run included), neither key touches the table or
+  // the store.
   void FormKeyPress(char& key);
   // Stores the recording mode: "AR" is "yes" with CB2 ticked, "no" otherwise.
   void CB2Click();
@@ -77,6 +79,9 @@ class GestureRecorder {
   GesturePreview& preview_;
   bool recording_ = false;
   bool newGesture_ = false;
+  // A continued gesture as the recording found it, which is how the store holds it.
+  model::GestureRow storedSteps_{};
+  std::int32_t storedLength_ = 0;
   // The cursor position read by the last poll: after a Backspace the next move is measured from
   // where the cursor is now.
   platform::Point lastCursor_;

@@ -7,14 +7,14 @@
 #include <array>
 #include <cstdint>
 
+#include "base/screen_geometry.h"
 #include "model/direction.h"
-#include "model/screen_geometry.h"
 
 namespace ostrel::recording {
 
+using geometry::Point;
+using geometry::Rect;
 using model::Direction;
-using model::Point;
-using model::Rect;
 
 // Length of each of the arrowhead's two strokes, and their angle back from the step's direction.
 inline constexpr std::int32_t ArrowheadLength = 5;

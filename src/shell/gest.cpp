@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kelvo/hook_protocol.h"
 #include "shell/language_texts.h"
 #include "shell/store_load.h"
 #include "shell/window_layout.h"
@@ -40,7 +41,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   Button2.OnClick = [this] { Recorder.Button2Click(); };
   Button3.OnClick = [this] { Deletion.Button3Click(); };
   // The mouse-button trigger.
-  Messages().Set(toolkit::kWmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
+  Messages().Set(kelvo::WmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
     Trigger.WMHookEvent(code, lParam);
   });
   UseMouse.OnClick = [this] { Trigger.UseMouseClick(); };

@@ -5,6 +5,7 @@
 #include "shell/gest.h"
 #include "shell/list_rows_adapter.h"
 #include "toolkit/error.h"
+#include "toolkit/integer_text.h"
 
 namespace ostrel::shell {
 
@@ -26,7 +27,10 @@ void LoadSettings(TForm1& form) {
   form.UseMouse.SetChecked(settings.useMouse);
 
   form.Preview.StartPoint = {settings.startPointX, settings.startPointY};
-  form.SE.SetText(settings.scale);
+  // SE's change handling converts its text (an empty one becomes "0"); a text that its
+  // conversion cannot read would stop the start-up there, so such a text gives way to "15".
+  const bool scaleReads = settings.scale.empty() || toolkit::TryStrToInt(settings.scale);
+  form.SE.SetText(scaleReads ? settings.scale : model::StoredSettings{}.scale);
   if (settings.aimedRecording == "yes") form.CB2.SetChecked(true);
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/application.h"
 
+#include "toolkit/error.h"
 #include "toolkit/form.h"
 
 namespace ostrel::toolkit {
@@ -71,7 +72,15 @@ MessageOutcome Application::UserMessage(std::uint32_t message, std::uintptr_t wP
 
 void Application::HandleException(const std::exception& error) {
   const WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
-  shell_.MessageBox(owner, error.what(), title_, kMbOk | kMbIconError);
+  const auto* own = dynamic_cast<const Error*>(&error);
+  const std::string text =
+      own ? own->Message([this](std::string_view userData) { return UserTextToUtf8(userData); })
+          : std::string(error.what());
+  shell_.MessageBox(owner, text, title_, kErrorBoxStyle);
+}
+
+std::string Application::UserTextToUtf8(std::string_view userData) const {
+  return peer_ ? peer_->UserTextToUtf8(userData) : std::string(userData);
 }
 
 }  // namespace ostrel::toolkit

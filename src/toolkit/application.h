@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "toolkit/message_map.h"
@@ -13,8 +14,8 @@
 
 namespace ostrel::toolkit {
 
-inline constexpr std::uint32_t kMbOk = 0x00000000;
-inline constexpr std::uint32_t kMbIconError = 0x00000010;
+// The style of the program's error boxes: MB_OK | MB_ICONERROR, the single OK button.
+inline constexpr std::uint32_t kErrorBoxStyle = 0x00000010;
 
 class Application {
  public:
@@ -56,8 +57,12 @@ class Application {
   // passes through.
   void Dispatch(const std::function<void()>& action);
   // The default error box: MessageBox(owner: the main form's window, text: the exception's
-  // message, caption: Title, MB_OK | MB_ICONERROR).
+  // message, caption: Title, kErrorBoxStyle). A toolkit Error's quote of user data is
+  // converted from the system's code page first.
   void HandleException(const std::exception& error);
+  // 8-bit user data as UTF-8: through the peer, which knows the system's code page; without one
+  // the bytes as they are.
+  std::string UserTextToUtf8(std::string_view userData) const;
 
   // Handlers of the application window's own messages. A message broadcast to every top-level
   // window ("TaskbarCreated") reaches this unowned window, not a hidden form that it owns.

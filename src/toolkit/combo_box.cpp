@@ -45,8 +45,12 @@ void ComboBox::Clear() {
   Push(Property::ItemsCleared);
 }
 
+std::int32_t ComboBox::ValidIndex(std::int32_t index) const {
+  return index >= 0 && index < Count() ? index : -1;
+}
+
 void ComboBox::SetItemIndex(std::int32_t index) {
-  if (index < 0 || index >= Count()) index = -1;
+  index = ValidIndex(index);
   if (index == itemIndex_) return;
   itemIndex_ = index;
   // As the native box does: a selection shows its item in the field, no selection empties it.
@@ -68,16 +72,29 @@ void ComboBox::SetText(std::string text) {
 
 void ComboBox::UserPicked(std::int32_t index) {
   DispatchInput([&] {
-    itemIndex_ = (index >= 0 && index < Count()) ? index : -1;
+    itemIndex_ = ValidIndex(index);
     text_ = itemIndex_ >= 0 ? items_[static_cast<std::size_t>(itemIndex_)] : std::string();
     Raise(OnChange);
   });
 }
 
-void ComboBox::UserTextChanged(std::string text) {
+void ComboBox::UserTextChanged(std::string text, std::int32_t itemIndex) {
   if (style_ == ComboStyle::DropDownList) return;
   DispatchInput([&] {
     text_ = std::move(text);
+    itemIndex_ = ValidIndex(itemIndex);
+    Raise(OnChange);
+  });
+}
+
+void ComboBox::UserListClosed(std::int32_t itemIndex, std::string fieldText) {
+  itemIndex = ValidIndex(itemIndex);
+  if (style_ == ComboStyle::DropDownList)
+    fieldText = itemIndex >= 0 ? items_[static_cast<std::size_t>(itemIndex)] : std::string();
+  if (itemIndex == itemIndex_ && fieldText == text_) return;
+  DispatchInput([&] {
+    itemIndex_ = itemIndex;
+    text_ = std::move(fieldText);
     Raise(OnChange);
   });
 }

@@ -44,16 +44,24 @@ class ComboBox : public Control {
 
   std::function<void()> OnChange;
 
-  // --- reports from the peer
+  // --- reports from the peer: after each, ItemIndex and Text are what the native box shows
   // The user picked an item from the list: ItemIndex and Text follow, then OnChange.
   void UserPicked(std::int32_t index);
-  // The user edited the field (DropDown only): Text follows, ItemIndex stays, then OnChange.
-  void UserTextChanged(std::string text);
+  // The user edited the field (DropDown only): Text and ItemIndex follow, then OnChange.
+  // itemIndex is the box's selection after the edit: typing into the field drops the selection
+  // of the closed list (an open list may select the item that the text begins).
+  void UserTextChanged(std::string text, std::int32_t itemIndex = -1);
+  // The drop-down list closed, with a pick, cancelled or just closed up. The box may have moved
+  // its selection on the way without a pick (the pointer passing over the rows): when its
+  // selection or its field text (DropDown) is not the toolkit's, they follow and OnChange runs.
+  void UserListClosed(std::int32_t itemIndex, std::string fieldText);
 
  protected:
   std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) override;
 
  private:
+  // index when it names an item, else -1.
+  std::int32_t ValidIndex(std::int32_t index) const;
   ComboStyle style_ = ComboStyle::DropDown;
   std::vector<std::string> items_;
   std::int32_t itemIndex_ = -1;

@@ -147,6 +147,7 @@ char Control::UserKeyPress(char key) {
   DispatchUserEvent([&] {
     Form* form = Owner();
     if (form && form->KeyPreview() && form->OnKeyPress) form->OnKeyPress(key);
+    if (key != 0 && !AcceptsCharacter(key)) key = 0;
     if (key != 0 && OnKeyPress) OnKeyPress(key);
     completed = true;
   });
@@ -181,6 +182,10 @@ MessageOutcome Control::UserMessage(std::uint32_t message, std::uintptr_t wParam
   MessageOutcome outcome = MessageOutcome::Handled;
   DispatchUserEvent([&] { outcome = messages_.Handle(message, wParam, lParam); });
   return outcome;
+}
+
+void Control::UserMoved(std::int32_t left, std::int32_t top) {
+  bounds_ = {left, top, left + bounds_.Width(), top + bounds_.Height()};
 }
 
 void Control::UserClientResized(std::int32_t clientWidth, std::int32_t clientHeight) {

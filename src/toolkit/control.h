@@ -104,7 +104,8 @@ class Control : public Component {
   void UserMouseDown(MouseButton button, std::int32_t x, std::int32_t y);
   void UserMouseUp(MouseButton button, std::int32_t x, std::int32_t y);
   // A character typed into this control: the form's OnKeyPress sees it first when the form has
-  // KeyPreview, then this control's. Returns the key left over (0: swallowed, the peer drops it).
+  // KeyPreview, then, unless the control refuses it (AcceptsCharacter), this control's. Returns
+  // the key left over (0: swallowed or refused, the peer drops it).
   char UserKeyPress(char key);
   void UserKeyUp(std::uint16_t virtualKey);
   // A context menu request: OnContextPopup, then, unless handled, the assigned popup menu opens at
@@ -112,6 +113,9 @@ class Control : public Component {
   bool UserContextPopup(Point clientPosition, Point screenPosition);
   // A message for this control's window; see MessageMap.
   MessageOutcome UserMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+  // The system moved the native window (a list box scrolls the windows placed in it along with
+  // its rows): Left and Top follow, the size stays, nothing is pushed back.
+  void UserMoved(std::int32_t left, std::int32_t top);
   // The peer's real client size and focus.
   void UserClientResized(std::int32_t clientWidth, std::int32_t clientHeight);
   void UserFocusChanged(bool focused) { focused_ = focused; }
@@ -131,6 +135,9 @@ class Control : public Component {
  protected:
   // Each kind asks the factory for its own peer.
   virtual std::unique_ptr<ControlPeer> MakePeer(PeerFactory& factory) = 0;
+  // Whether a typed character reaches the control (after the form's key preview, before the
+  // control's OnKeyPress); a refused one is dropped without a word.
+  virtual bool AcceptsCharacter(char) const { return true; }
   // Tells the peer, if there is one.
   void Push(Property property, std::int32_t index = -1);
   // Runs a user event when the control takes input; drops it otherwise.

@@ -81,7 +81,7 @@ class Form : public Container {
   std::function<void(char& key)> OnKeyPress;
   std::function<void(bool& canClose)> OnCloseQuery;
 
-  // Handlers of the form window's messages (WM_HOOKEVENT, WM_TRAYICON, WM_SYSCOMMAND).
+  // Handlers of the form window's messages (the program's own ones, WM_SYSCOMMAND).
   MessageMap& Messages() { return messages_; }
 
   // The close request: runs OnCloseQuery (nested; an exception reaches the caller) and, when it

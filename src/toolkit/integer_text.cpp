@@ -52,7 +52,7 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
 
 std::int32_t StrToInt(std::string_view text) {
   if (auto value = TryStrToInt(text)) return *value;
-  RaiseError("'" + std::string(text) + "' is not a valid integer value");
+  RaiseError("'", std::string(text), "' is not a valid integer value");
 }
 
 std::string IntToStr(std::int64_t value) { return std::to_string(value); }

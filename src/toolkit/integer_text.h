@@ -11,7 +11,8 @@ namespace ostrel::toolkit {
 // "0x" or "0X"; nothing may follow. The value must fit a signed 32-bit integer. nullopt otherwise.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 
-// TryStrToInt, raising Error("'<text>' is not a valid integer value") when it fails.
+// TryStrToInt, raising Error("'<text>' is not a valid integer value") when it fails; text is
+// user data (8-bit), converted to UTF-8 when the error box shows it.
 std::int32_t StrToInt(std::string_view text);
 
 std::string IntToStr(std::int64_t value);

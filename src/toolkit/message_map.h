@@ -1,7 +1,8 @@
 #pragma once
-// Handlers of window messages that the program adds to a form or a control (WM_HOOKEVENT,
-// WM_TRAYICON, WM_SYSCOMMAND, WM_DROPFILES). The peer hands every message it does not handle
-// itself to Handle(); the answer says whether the window's default handling must still run.
+// Handlers of window messages that the program adds to a form or a control (system messages such
+// as WM_SYSCOMMAND and WM_DROPFILES, and the program's own message numbers). The peer hands every
+// message it does not handle itself to Handle(); the answer says whether the window's default
+// handling must still run.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,8 +11,6 @@ namespace ostrel::toolkit {
 
 inline constexpr std::uint32_t kWmSysCommand = 0x0112;
 inline constexpr std::uint32_t kWmDropFiles = 0x0233;
-inline constexpr std::uint32_t kWmTrayIcon = 0x0402;
-inline constexpr std::uint32_t kWmHookEvent = 0x0479;
 
 using MessageHandler = std::function<void(std::uintptr_t wParam, std::intptr_t lParam)>;
 

@@ -16,7 +16,10 @@
 //   They update the state (without calling Changed back, as the native side already shows it) and
 //   raise the events through the application's dispatch, so an exception from a handler ends in
 //   the default error box. Input on a control that is disabled or hidden (itself or a container
-//   above it) is ignored, as the system would not deliver it.
+//   above it) is ignored, as the system would not deliver it. What the system changes by itself
+//   is reported too (a selection moved without a pick, ComboBox::UserListClosed; a window moved
+//   by its parent, Control::UserMoved): after every notification that can change the native
+//   state, the peer reads it back, so the toolkit holds what the screen shows.
 // - Creation. Peers are created lazily. Application::CreateForm, when the application has a
 //   PeerFactory, creates the form's peer (its window) and then, in registration order, the peer of
 //   every component the form owns; a control's container and its ParentWindow get their peers
@@ -31,6 +34,8 @@
 //   has destroyed with its parent already.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -123,6 +128,11 @@ class ApplicationPeer : public Peer {
   // Runs the message loop until the main form closes or Application::Terminate.
   virtual void RunMessageLoop() = 0;
   virtual void Terminate() = 0;
+  // 8-bit user data in the system's code page, as UTF-8 (for the toolkit's own texts that quote
+  // it). A peer that knows no code page hands the bytes on as they are.
+  virtual std::string UserTextToUtf8(std::string_view userData) const {
+    return std::string(userData);
+  }
 };
 
 class PopupMenuPeer : public Peer {

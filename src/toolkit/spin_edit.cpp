@@ -35,6 +35,13 @@ void SpinEdit::UserStepped(std::int32_t delta) {
   DispatchInput([&] { SetText(IntToStr(Clamp(std::int64_t{Value()} + delta))); });
 }
 
+bool SpinEdit::AcceptsCharacter(char key) const {
+  // Control characters are the field's editing keys (Backspace, Ctrl+V, ...), not text.
+  const auto code = static_cast<unsigned char>(key);
+  return code < 0x20 || (key >= '0' && key <= '9') || key == '+' || key == '-' ||
+         key == decimalSeparator_;
+}
+
 std::unique_ptr<ControlPeer> SpinEdit::MakePeer(PeerFactory& factory) {
   return factory.CreatePeer(*this);
 }

@@ -2,10 +2,10 @@
 
 namespace ostrel::trigger {
 
-bool IsFullScreen(model::Rect windowRect, std::uint32_t exStyle, std::int32_t screenWidth,
+bool IsFullScreen(geometry::Rect windowRect, std::uint32_t exStyle, std::int32_t screenWidth,
                   std::int32_t screenHeight) {
   return (exStyle & WsExTopmost) != 0 &&
-         windowRect == model::Rect{0, 0, screenWidth, screenHeight};
+         windowRect == geometry::Rect{0, 0, screenWidth, screenHeight};
 }
 
 }  // namespace ostrel::trigger

@@ -3,7 +3,7 @@
 // presentation or a video.
 #include <cstdint>
 
-#include "model/screen_geometry.h"
+#include "base/screen_geometry.h"
 
 namespace ostrel::trigger {
 
@@ -11,7 +11,7 @@ inline constexpr std::uint32_t WsExTopmost = 0x00000008;
 
 // Topmost, and exactly the primary screen: left 0, top 0, right its width, bottom its height. A
 // window that covers the screen without being topmost, or reaches beyond it, is not.
-bool IsFullScreen(model::Rect windowRect, std::uint32_t exStyle, std::int32_t screenWidth,
+bool IsFullScreen(geometry::Rect windowRect, std::uint32_t exStyle, std::int32_t screenWidth,
                   std::int32_t screenHeight);
 
 }  // namespace ostrel::trigger

@@ -35,10 +35,18 @@ std::uint8_t HookBridge::ArmedButton(std::uint8_t button) const {
 }
 
 void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
+  const bool press = code == messages_.TriggerDown || code == messages_.TriggerNcDown;
+  const bool release = code == messages_.TriggerUp || code == messages_.TriggerNcUp;
+  // The reports are entered in the order the hook library posted them, but the pumps below may
+  // handle a release before its press has started a run: which press a release ends is settled
+  // here, before anything pumps.
+  const std::uint32_t thisPress = press ? ++lastPress_ : lastPress_;
+  if (release) endedPress_ = lastPress_;
+
   if (const auto click = ReplayClickOf(code)) Replay(*click);
   context_.pump();
 
-  const bool shift = code == ShiftReport;
+  const bool shift = code == kelvo::ShiftReport;
   const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
   if (shift && released && context_.flags.Suspended) {
     context_.flags.Suspended = false;
@@ -52,18 +60,31 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   }
   if (!controls_.UseMouse.Checked()) return;
 
-  if ((code == messages_.TriggerDown || code == messages_.TriggerNcDown) &&
-      controls_.Button1.Enabled()) {
+  if (press && controls_.Button1.Enabled()) {
     // A press during a run starts a nested run: Button1Click flips Idle, so it must be true here.
     context_.flags.Idle = true;
     context_.pump();
+    // The run starts knowing whether its press has ended already (its release handled by one of
+    // the pumps above, or the mouse hook removed): then its first poll ends it.
+    if (controls_.Button1.Enabled()) context_.flags.TriggerReleased = endedPress_ >= thisPress;
     controls_.Button1.Click();
   }
-  if ((code == messages_.TriggerUp || code == messages_.TriggerNcUp) && !context_.flags.Idle) {
+  if (release && RecognizerRuns()) {
     recognition::ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
     context_.pump();
     context_.flags.TriggerReleased = true;
   }
+}
+
+bool HookBridge::RecognizerRuns() const {
+  // The recorder clears Idle too, but keeps Button1 disabled while it records.
+  return !context_.flags.Idle && controls_.Button1.Enabled();
+}
+
+void HookBridge::EndPressWithoutRelease() {
+  if (endedPress_ == lastPress_) return;
+  endedPress_ = lastPress_;
+  if (RecognizerRuns()) context_.flags.TriggerReleased = true;
 }
 
 void HookBridge::Replay(const ReplayClick& click) {
@@ -84,6 +105,8 @@ void HookBridge::UseMouseClick() {
   if (!controls_.UseMouse.Checked()) {
     context_.platform.hooks.UnInstallHook();  // UM keeps its stored value
     block_.SetTriggerButton(0);
+    // Without the mouse hook the release of a press now held will never be reported.
+    EndPressWithoutRelease();
     return;
   }
   context_.platform.hooks.InstallHook();
@@ -115,7 +138,7 @@ void HookBridge::Timer2Timer() {
   context_.pump();
   if (!controls_.UseMouse.Checked() && !context_.flags.Suspended) return;
   platform::WindowSystem& windows = context_.platform.windows;
-  const model::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
+  const geometry::Rect rect = windows.GetWindowRect(windows.GetForegroundWindow());
   const std::uint32_t exStyle = windows.GetWindowExStyle(windows.GetForegroundWindow());
   if (IsFullScreen(rect, exStyle, context_.platform.cursor.ScreenWidth(), context_.platform.cursor.ScreenHeight())) {
     context_.flags.Suspended = true;

@@ -41,7 +41,10 @@ class HookBridge {
   // any other value changes nothing. Pumps in every case.
   void SelectTriggerButton(std::int32_t button);
 
-  // WM_HOOKEVENT: code in wParam, the keystroke flags of a Shift report in lParam.
+  // WM_HOOKEVENT: code in wParam, the keystroke flags of a Shift report in lParam. The run that a
+  // trigger press starts ends with that press: at its release report, also one handled before the
+  // run began, or when the mouse hook is removed first. A release during a recording counts for
+  // nothing.
   void WMHookEvent(std::uintptr_t code, std::intptr_t lParam);
   void UseMouseClick();
   void UseLeftClick();
@@ -59,11 +62,19 @@ class HookBridge {
   // What the block says for the button: the button while UseMouse is ticked, else none.
   std::uint8_t ArmedButton(std::uint8_t button) const;
   void ChooseButton(std::int32_t button);
+  // A recognizer run is in progress, not a recording: only such a run takes a release.
+  bool RecognizerRuns() const;
+  // The held press ends as if released: the mouse hook that would report its release is gone.
+  void EndPressWithoutRelease();
 
   ProgramContext& context_;
   TriggerControls controls_;
   SharedBlock block_;
   TriggerMessages messages_;
+  // Trigger presses reported so far, and the last of them whose release has been reported (or
+  // whose mouse hook was removed): a press is held while the two differ.
+  std::uint32_t lastPress_ = 0;
+  std::uint32_t endedPress_ = 0;
 };
 
 }  // namespace ostrel::trigger

@@ -1,19 +1,14 @@
 #pragma once
-// SharedBlock: the 20 bytes named "OstrelGlobal" through which the hook library learns where to
-// post its reports (MainWindow) and which button is the trigger (TriggerButton). The program only
-// writes it; the other bytes belong to the hook library.
+// SharedBlock: the named block (its layout in kelvo/hook_protocol.h) through which the hook
+// library learns where to post its reports (MainWindow) and which button is the trigger
+// (TriggerButton). The program only writes it.
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
+#include "kelvo/hook_protocol.h"
 #include "platform/platform.h"
 
 namespace ostrel::trigger {
-
-inline constexpr char SharedBlockName[] = "OstrelGlobal";
-inline constexpr std::size_t SharedBlockSize = 20;
-inline constexpr std::size_t MainWindowOffset = 8;     // 4 bytes, little-endian
-inline constexpr std::size_t TriggerButtonOffset = 16;  // 1 byte
 
 class SharedBlock {
  public:
@@ -32,10 +27,10 @@ class SharedBlock {
   void SetMainWindow(platform::WindowHandle window);
   // 0 none, 1 left, 2 middle, 3 right.
   void SetTriggerButton(std::uint8_t button);
-  std::uint8_t TriggerButton() const { return bytes_[TriggerButtonOffset]; }
+  std::uint8_t TriggerButton() const { return bytes_[kelvo::TriggerButtonOffset]; }
 
  private:
-  std::array<std::uint8_t, SharedBlockSize> privateBytes_{};
+  std::array<std::uint8_t, kelvo::SharedBlockSize> privateBytes_{};
   std::uint8_t* bytes_ = privateBytes_.data();
 };
 

@@ -13,9 +13,9 @@ std::optional<TriggerMessages> TriggerMessagesOf(std::int32_t button) {
 
 std::optional<ReplayClick> ReplayClickOf(std::uintptr_t code) {
   switch (code) {
-    case HookReplayLeft: return ReplayClick{1, 0x0002, 0x0004};    // MOUSEEVENTF_LEFTDOWN/UP
-    case HookReplayMiddle: return ReplayClick{2, 0x0020, 0x0040};  // MOUSEEVENTF_MIDDLEDOWN/UP
-    case HookReplayRight: return ReplayClick{3, 0x0008, 0x0010};   // MOUSEEVENTF_RIGHTDOWN/UP
+    case kelvo::ReplayLeft: return ReplayClick{1, 0x0002, 0x0004};    // MOUSEEVENTF_LEFTDOWN/UP
+    case kelvo::ReplayMiddle: return ReplayClick{2, 0x0020, 0x0040};  // MOUSEEVENTF_MIDDLEDOWN/UP
+    case kelvo::ReplayRight: return ReplayClick{3, 0x0008, 0x0010};   // MOUSEEVENTF_RIGHTDOWN/UP
     default: return std::nullopt;
   }
 }

@@ -1,16 +1,12 @@
 #pragma once
 // The tables of the trigger: the window messages of each trigger button's press and release, and
-// the replay requests with the synthetic input that answers each.
+// the replay requests (kelvo/hook_protocol.h) with the synthetic input that answers each.
 #include <cstdint>
 #include <optional>
 
-namespace ostrel::trigger {
+#include "kelvo/hook_protocol.h"
 
-// The report codes of WM_HOOKEVENT besides window-message numbers.
-inline constexpr std::uintptr_t ShiftReport = 16;  // VK_SHIFT
-inline constexpr std::uintptr_t HookReplayLeft = 0x0465;
-inline constexpr std::uintptr_t HookReplayMiddle = 0x0466;
-inline constexpr std::uintptr_t HookReplayRight = 0x0467;
+namespace ostrel::trigger {
 
 // The press and release of one button in a window's client and non-client area.
 struct TriggerMessages {

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "e2e/harness/marker_command.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/wine_test.h"
 
@@ -15,14 +16,6 @@ namespace ostrel::e2e {
 namespace {
 
 using namespace std::chrono_literals;
-
-// The folder as Wine's Z: drive names it.
-std::string WindowsPath(const std::filesystem::path& path) {
-  std::string text = "Z:" + path.string();
-  for (char& character : text)
-    if (character == '/') character = '\\';
-  return text;
-}
 
 class RecognizerTest : public WineTest {
  protected:
@@ -33,11 +26,10 @@ class RecognizerTest : public WineTest {
 };
 
 TEST_F(RecognizerTest, Button1StartsAndStopsARunAndAStopByClickLaunchesNothing) {
-  const std::filesystem::path folder = outputFolder() / "program";
-  const std::filesystem::path marker = outputFolder() / "launched.txt";
   // One rightward step bound to a command file that leaves a marker when it runs.
-  ASSERT_TRUE(StartProgram("[Main]\r\nNum=1\r\n1=0 \r\na0=" + WindowsPath(folder / "mark.cmd") + "\r\n"));
-  std::ofstream(folder / "mark.cmd", std::ios::binary) << "@echo launched> \"" << WindowsPath(marker) << "\"\r\n";
+  const MarkerCommand mark(outputFolder() / "program" / "mark.cmd", outputFolder() / "launched.txt");
+  ASSERT_TRUE(StartProgram("[Main]\r\nNum=1\r\n1=0 \r\na0=" + mark.Bound() + "\r\n"));
+  mark.Write();
   ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").rows.size() == 1; }, 10s, 100ms));
   ASSERT_EQ(Button1Caption(), "Start");
 
@@ -54,12 +46,12 @@ TEST_F(RecognizerTest, Button1StartsAndStopsARunAndAStopByClickLaunchesNothing) 
       << "caption: " << Button1Caption();
   // A launched command file leaves its marker within about 0.35 s; give it three times that.
   std::this_thread::sleep_for(1s);
-  EXPECT_FALSE(std::filesystem::exists(marker));
+  EXPECT_EQ(mark.Launches(), 0);
   EXPECT_FALSE(program().ExitCode().has_value()) << "the program ended";
 
   // The command file itself works: run by hand, it leaves the marker.
-  session().RunWine({"cmd", "/c", WindowsPath(folder / "mark.cmd")}, 15s);
-  EXPECT_TRUE(PollUntil([&] { return std::filesystem::exists(marker); }, 5s, 100ms));
+  session().RunWine({"cmd", "/c", mark.Bound()}, 15s);
+  EXPECT_TRUE(PollUntil([&] { return mark.Launches() == 1; }, 5s, 100ms));
 }
 
 }  // namespace

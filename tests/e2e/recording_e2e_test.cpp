@@ -71,13 +71,9 @@ class RecordingTest : public WineTest {
           return button && button->text == "Record";
         },
         10s, 100ms));
-    const WindowSnapshot snapshot = probe().List();
-    const MainWindowRecord& window = snapshot.window;
-    // The image sits at the client area's top-left corner; the side borders are equal and the
-    // bottom border as wide as a side one.
-    const int border = (window.outer.width - window.clientWidth) / 2;
-    clientOrigin_ = {window.outer.left + border,
-                     window.outer.top + window.outer.height - window.clientHeight - border};
+    // The image sits at the client area's top-left corner.
+    const Bounds client = ClientArea(probe().List().window);
+    clientOrigin_ = {client.left, client.top};
   }
 
   void StartRecording() {
@@ -92,6 +88,16 @@ class RecordingTest : public WineTest {
 
   // The screen point of a point of the preview image.
   Point OnScreen(Point image) const { return {clientOrigin_.x + image.x, clientOrigin_.y + image.y}; }
+  // The screen point `offset` into a control of the main window.
+  Point InControl(const std::string& name, Point offset) {
+    const auto control = probe().List().Find(name);
+    if (!control) throw std::runtime_error("no control " + name);
+    return OnScreen({control->bounds.left + offset.x, control->bounds.top + offset.y});
+  }
+  std::string TextOf(const std::string& name) {
+    const auto control = probe().List().Find(name);
+    return control ? control->text : "(no " + name + ")";
+  }
 
   // Waits until Gesture.ini holds every one of the lines.
   bool StoreHolds(const std::vector<std::string>& lines) {
@@ -189,6 +195,33 @@ TEST_F(RecordingTest, AimedStepsAreCountedByLeftClicksOnThePreview) {
   input().MouseMove(OnScreen({180, 250}));
   std::this_thread::sleep_for(200ms);
   ExpectThePathOnScreen("aimed");
+  EXPECT_TRUE(program().Running());
+}
+
+// The preview takes the mouse capture for the left button's release; after a double-click that
+// replays, the release came in during the replay, so the capture must be gone by then.
+TEST_F(RecordingTest, AfterAReplayByDoubleClickTheNextClickReachesItsControl) {
+  ASSERT_TRUE(StartProgram(kStore + "Num=1\r\n1=0 0 \r\n"));
+  WaitForWindow();
+  // A real click on the row: List1 has the focus and the gesture is selected.
+  input().MouseMove(InControl("List1", {10, 6}));
+  input().Click(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List1").selection == 0; }, 5s, 50ms));
+  std::this_thread::sleep_for(700ms);  // no double-click with the next clicks
+
+  input().MouseMove(OnScreen({120, 150}));
+  input().Click(MouseButton::Left, 2, 100);
+  // The replay makes twelve sub-moves, 25 ms apart, and puts the cursor back.
+  std::this_thread::sleep_for(1s);
+  ASSERT_EQ(TextOf("SE"), "15");
+
+  input().MouseMove(InControl("SE", {8, 10}));
+  input().Click(MouseButton::Left);
+  std::this_thread::sleep_for(300ms);
+  input().Type("7");
+
+  EXPECT_TRUE(PollUntil([&] { return TextOf("SE") != "15"; }, 5s, 100ms))
+      << "the click on the scale field was lost; SE: " << TextOf("SE");
   EXPECT_TRUE(program().Running());
 }
 

@@ -205,13 +205,13 @@ TEST_F(ShellTest, OverlappingControlsStackInDesignOrderAndTabFollowsTheTabOrder)
   input().MouseMove({outer.left + border + list.bounds.left + 10,
                      outer.top + outer.height - snapshot.window.clientHeight - border + list.bounds.top + 100});
   input().Click(MouseButton::Left);
-  ASSERT_TRUE(PollUntil([&] { return probe().FocusedControl() == "List1"; }, 5s, 100ms))
-      << "a click on List1 left the focus on " << probe().FocusedControl();
+  ASSERT_TRUE(PollUntil([&] { return probe().Focus() == "List1"; }, 5s, 100ms))
+      << "a click on List1 left the focus on " << probe().Focus();
   std::vector<std::string> walk;
   for (int press = 0; press < 9; ++press) {
     input().Key("Tab");
     std::this_thread::sleep_for(150ms);
-    walk.push_back(probe().FocusedControl());
+    walk.push_back(probe().Focus());
   }
   // UseLeft and UseRight are disabled, Button4 is never visible, and a radio button that is not
   // ticked is no tab stop (the system's convention for a group).

@@ -19,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/harness/click_log.h"
+#include "e2e/harness/figures.h"
+#include "e2e/harness/marker_command.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/wine_test.h"
 
@@ -29,99 +32,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace std::chrono_literals;
 
-// The folder as Wine's Z: drive names it.
-std::string WindowsPath(const std::filesystem::path& path) {
-  std::string text = "Z:" + path.string();
-  for (char& character : text)
-    if (character == '/') character = '\\';
-  return text;
-}
-
-// One line of clicklog's log: "<tick> <microseconds> <event> <x> <y> [<detail>]".
-struct LogLine {
-  unsigned long tick = 0;        // GetTickCount, the clock of Wine's debug timestamps
-  unsigned long long micros = 0;  // the performance counter
-  std::string event;
-  std::string detail;  // for hook lines: "<button event> <injected>"
-};
-
-class ClickLog {
- public:
-  explicit ClickLog(std::filesystem::path file) : file_(std::move(file)) {}
-  const std::filesystem::path& file() const { return file_; }
-
-  std::vector<LogLine> Lines() const {
-    std::vector<LogLine> lines;
-    std::ifstream in(file_);
-    for (std::string text; std::getline(in, text);) {
-      if (!text.empty() && text.back() == '\r') text.pop_back();  // written in text mode
-      std::istringstream fields(text);
-      LogLine line;
-      int x = 0, y = 0;
-      fields >> line.tick >> line.micros >> line.event >> x >> y;
-      std::getline(fields >> std::ws, line.detail);
-      lines.push_back(line);
-    }
-    return lines;
-  }
-  // The button messages the window received, in order.
-  std::vector<std::string> Received() const {
-    std::vector<std::string> events;
-    for (const LogLine& line : Lines())
-      if (line.event != "ready" && line.event != "closed" && line.event != "hook")
-        events.push_back(line.event);
-    return events;
-  }
-  // What clicklog's own hook saw, as "<event> <injected>".
-  std::vector<std::string> Hooked() const {
-    std::vector<std::string> events;
-    for (const LogLine& line : Lines())
-      if (line.event == "hook") events.push_back(line.detail);
-    return events;
-  }
-  bool Ready() const {
-    const auto lines = Lines();
-    return std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.event == "ready"; });
-  }
-  bool Closed() const {
-    const auto lines = Lines();
-    return std::any_of(lines.begin(), lines.end(), [](const LogLine& l) { return l.event == "closed"; });
-  }
-
- private:
-  std::filesystem::path file_;
-};
-
-// For each hook line with `hooked` ("ldown 0"), the microseconds to the first later line for
-// which `arrived` holds.
-template <typename Arrived>
-std::vector<long long> DelaysAfterHook(const std::vector<LogLine>& lines, const std::string& hooked,
-                                       Arrived arrived) {
-  std::vector<long long> delays;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].event != "hook" || lines[i].detail != hooked) continue;
-    for (std::size_t j = i + 1; j < lines.size(); ++j) {
-      if (arrived(lines[j])) {
-        delays.push_back(static_cast<long long>(lines[j].micros - lines[i].micros));
-        break;
-      }
-    }
-  }
-  return delays;
-}
-
-std::string Joined(const std::vector<long long>& values) {
-  std::ostringstream text;
-  for (long long value : values) text << value << " ";
-  return text.str();
-}
-
-long long Median(std::vector<long long> values) {
-  if (values.empty()) return -1;
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 class TriggerTest : public WineTest {
  protected:
   // Clear of the main window, which the toolkit centres on the screen (214, 182, 596 x 404).
@@ -131,13 +41,10 @@ class TriggerTest : public WineTest {
   // The trigger on with the middle button, and the rightward gesture (0) bound to `command`, by
   // default a command file that appends a line to the marker at each launch.
   ::testing::AssertionResult StartWithGesture(std::optional<std::string> command = std::nullopt) {
-    folder_ = outputFolder() / "program";
-    marker_ = outputFolder() / "launched.txt";
-    const std::string bound = command ? *command : WindowsPath(folder_ / "mark.cmd");
+    const std::string bound = command ? *command : mark_.Bound();
     auto started = StartProgram("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + bound + "\r\n");
     if (!started) return started;
-    std::ofstream(folder_ / "mark.cmd", std::ios::binary)
-        << "@echo launched>> \"" << WindowsPath(marker_) << "\"\r\n";
+    mark_.Write();
     if (!PollUntil([&] { return UseMouse() == 1; }, 10s, 100ms))
       return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
     return ::testing::AssertionSuccess();
@@ -161,12 +68,15 @@ class TriggerTest : public WineTest {
     const auto button = probe().List().Find("Button1");
     return button ? button->text : std::string("(no Button1)");
   }
-  int Launches() {
-    std::ifstream in(marker_);
-    int lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
-    return lines;
+  bool Button2Shows(const std::string& caption) {
+    return PollUntil(
+        [&] {
+          const auto button = probe().List().Find("Button2");
+          return button && button->text == caption;
+        },
+        10s, 50ms);
   }
+  int Launches() const { return mark_.Launches(); }
 
   // Press, 60 px to the right in three moves, release, starting at `from`. With waitForRun the
   // moves wait until Button1 shows the run, so that the run's anchor is the press point.
@@ -187,8 +97,9 @@ class TriggerTest : public WineTest {
     ASSERT_EQ(result.exitCode, 0) << result.err;
   }
 
-  std::filesystem::path folder_;
-  std::filesystem::path marker_;
+  // The program's folder, and the command bound to the gesture there.
+  std::filesystem::path folder_ = outputFolder() / "program";
+  MarkerCommand mark_{folder_ / "mark.cmd", outputFolder() / "launched.txt"};
 };
 
 TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
@@ -203,6 +114,98 @@ TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(Launches(), 1) << "one gesture, one launch";
   EXPECT_TRUE(program().Running());
+}
+
+TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
+  ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(Button2Shows("Record"));
+  probe().Click("Button2");
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  // The recording by movement put the cursor at the screen's centre.
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{512, 384}; }, 5s));
+
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(500ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(300ms);
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the gesture launched nothing";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+}
+
+TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
+  ASSERT_TRUE(StartWithGesture());
+  // Aimed recording: no step comes from the cursor, only from clicks on the preview.
+  probe().Click("CB2");
+  ASSERT_TRUE(PollUntil([&] { return probe().List().Find("CB2")->check == 1; }, 5s, 50ms));
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(500ms);
+  const std::optional<std::string> stored = programFolder().ReadGestureIni();
+  ASSERT_TRUE(stored && stored->find("\r\n1=0 \r\n") != std::string::npos) << stored.value_or("no file");
+
+  // A real double-click on the gesture's row continues it.
+  const WindowSnapshot snapshot = probe().List();
+  const Bounds client = ClientArea(snapshot.window);
+  const Bounds list1 = snapshot.Find("List1")->bounds;
+  input().MouseMove({client.left + list1.left + 10, client.top + list1.top + 6});
+  input().Click(MouseButton::Left, 2, 100);
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  std::this_thread::sleep_for(300ms);
+  input().Key("BackSpace");
+  std::this_thread::sleep_for(300ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  std::this_thread::sleep_for(300ms);
+
+  // A plain middle click, away from the window: no gesture completes.
+  input().MouseMove(kGestureStart);
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(Launches(), 0) << "a click fired the emptied gesture";
+  EXPECT_EQ(Button1Caption(), "Start");
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the stored gesture launched nothing";
+  EXPECT_EQ(programFolder().ReadGestureIni(), stored);
+}
+
+// Windows drops a low-level hook that once answered too slowly, silently; the hook library's
+// test build drops its own the same way on request. The library's check, once a second, sees the
+// cursor move without its mouse hook hearing of it and installs the hook again.
+TEST_F(TriggerTest, ADroppedMouseHookIsPutBackAndTheNextGestureLaunches) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+  DrawRightwardGesture(kGestureStart, true);
+  ASSERT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch before the drop";
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms));
+
+  input().MouseMove(kWindowCentre);
+  std::this_thread::sleep_for(1500ms);  // a check with the cursor here, the hook healthy
+  probe().DropMouseHook();
+  std::this_thread::sleep_for(300ms);
+  // The cursor has not moved since: the hook stays dropped, and a middle click reaches the
+  // window as it is, with no replay.
+  input().Click(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 2; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  ASSERT_THAT(std::vector<std::string>(middle.end() - 2, middle.end()), ElementsAre("mdown 0", "mup 0"));
+  EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup")) << "the dropped hook still took the click";
+
+  // A move the hook does not hear of; within two seconds the hook is back.
+  input().MouseMove(kGestureStart);
+  std::this_thread::sleep_for(2s);
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 2; }, 10s, 50ms)) << "no launch after the drop";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms));
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Launches(), 2) << "one gesture, one launch: a single mouse hook";
 }
 
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
@@ -261,7 +264,7 @@ TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaun
       ++cleanAttempts;
       EXPECT_EQ(Launches(), 0) << "a gesture drawn while suspended launched";
     }
-    std::filesystem::remove(marker_);
+    std::filesystem::remove(mark_.Marker());
   }
   ASSERT_GE(cleanAttempts, 1) << "every attempt met a timer tick";
   EXPECT_EQ(Button1Caption(), "Start");
@@ -394,13 +397,10 @@ class TriggerTimingTest : public TriggerTest {
 };
 
 TEST_F(TriggerTimingTest, ReleaseToLaunchAndTheMouseHooksCost) {
-  folder_ = outputFolder() / "program";
-  marker_ = outputFolder() / "launched.txt";
   const ProgramFolder programFolder(folder_, binaries(),
                                     "[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" +
-                                        WindowsPath(folder_ / "mark.cmd") + "\r\n");
-  std::ofstream(folder_ / "mark.cmd", std::ios::binary)
-      << "@echo launched>> \"" << WindowsPath(marker_) << "\"\r\n";
+                                        mark_.Bound() + "\r\n");
+  mark_.Write();
   Environment environment = session().environment();
   environment["WINEDEBUG"] = "-all,+timestamp,+process";
   const std::filesystem::path trace = outputFolder() / "program-trace.log";

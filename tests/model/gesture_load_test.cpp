@@ -142,9 +142,10 @@ TEST(StoredSettings, ReadsEachSettingWithItsDefault) {
       {"", {}},
       {"[Main]\r\nLanguage=english\r\nMB=0x2\r\nUM=1\r\nx2=-5\r\ny2=40\r\nScale=10\r\nAR=Yes\r\n",
        {"english", 2, true, -5, 40, "10", "Yes"}},
-      {"[Main]\r\nLanguage=\r\nMB=none\r\nUM=0\r\nScale=abc\r\nAR=yes\r\n", {"", 0, false, 0, 0, "15", "yes"}},
+      {"[Main]\r\nLanguage=\r\nMB=none\r\nUM=0\r\nScale=abc\r\nAR=yes\r\n", {"", 0, false, 0, 0, "abc", "yes"}},
       {"[Main]\r\nLanguage=Russian\r\nMB=4\r\nUM=2\r\nx2=0x10\r\nScale= 30 \r\n", {"Russian", 4, true, 16, 0, "30", "no"}},
-      {"[Main]\r\nScale=\r\n", {"English", 0, false, 0, 0, "15", "no"}},
+      {"[Main]\r\nScale=\r\n", {"English", 0, false, 0, 0, "", "no"}},
+      {"[Main]\r\nScale=$A\r\n", {"English", 0, false, 0, 0, "$A", "no"}},
       {"[Main]\r\nScale=-3\r\n", {"English", 0, false, 0, 0, "-3", "no"}},
   };
   for (const auto& c : cases) {

@@ -27,23 +27,26 @@ struct Gesture {
 
 // What happens at a moment of the script.
 struct Event {
-  enum Kind { Move, Release, Press, UserClick, AddGesture } kind;
+  enum Kind { Move, Release, Press, UserClick, AddGesture, Recording } kind;
   Milliseconds time;
+  Milliseconds until = 0;  // Recording: when its Esc sets Idle
   Point delta = {};       // Move: how far the cursor goes
   Gesture gesture = {};   // AddGesture: the row appended to the table
 };
 
 Event Move(Milliseconds time, model::Direction direction, std::int32_t pixels = 30) {
   const Point deltas[] = {{pixels, 0}, {0, -pixels}, {-pixels, 0}, {0, pixels}};
-  return {Event::Move, time, deltas[direction / 90]};
+  return {Event::Move, time, 0, deltas[direction / 90]};
 }
-Event Nudge(Milliseconds time, Point delta) { return {Event::Move, time, delta}; }
+Event Nudge(Milliseconds time, Point delta) { return {Event::Move, time, 0, delta}; }
 // The hook bridge on a release of the trigger button: the flag, while a run is in progress.
 Event Release(Milliseconds time) { return {Event::Release, time}; }
 // The hook bridge on a press of the trigger button: Idle set, then a click of Button1.
 Event Press(Milliseconds time) { return {Event::Press, time}; }
 Event UserClick(Milliseconds time) { return {Event::UserClick, time}; }
-Event Grow(Milliseconds time, Gesture gesture) { return {Event::AddGesture, time, {}, std::move(gesture)}; }
+Event Grow(Milliseconds time, Gesture gesture) { return {Event::AddGesture, time, 0, {}, std::move(gesture)}; }
+// The recorder's loop from `time` to `until`: Button1 disabled and Idle false, then its Esc.
+Event Record(Milliseconds time, Milliseconds until) { return {Event::Recording, time, until}; }
 
 struct Scenario {
   const char* name;
@@ -68,10 +71,12 @@ std::vector<Event> RightMoves(std::int32_t count, Milliseconds releaseTime) {
 }
 
 const Scenario kScenarios[] = {
-    {"NoStepChoosesTheLowestGestureWithoutSteps",
+    // A gesture without steps (an emptied recording, a hand-edited file) would be complete at
+    // every poll and fire on every plain click.
+    {"GesturesWithoutStepsNeverFire",
      {{{R}, "right"}, {{}, "first empty"}, {{}, "second empty"}},
      {Nudge(15, {10, 0}), Nudge(25, {10, 0}), Release(45)},  // 20 pixels in all: no step
-     {"first empty"}, 1},
+     {}},
     {"SmallMovesAddUpUntilTheyLeaveTheCircle",
      {{{}, "empty"}, {{R}, "right"}},
      {Nudge(15, {12, 0}), Nudge(35, {12, 0}), Release(45)},
@@ -147,14 +152,19 @@ const Scenario kScenarios[] = {
      {{{U}, "up"}},
      {Grow(5, {{R}, "added"}), Move(15, R), Release(35)},
      {"added"}, 1},
-    {"AReleaseBeforeTheRunFiresAGestureWithoutStepsAtTheFirstPoll",
+    {"AReleaseBeforeTheRunFiresNoGestureWithoutStepsAtTheFirstPoll",
      {{{R}, "right"}, {{}, "empty"}},
      {},
-     {"empty"}, 1, 0, true},
+     {}, -1, {}, true},
     {"AReleaseBeforeTheRunEndsItAtTheFirstPoll",
      {{{R}, "right"}},
      {},
      {}, -1, {}, true},
+    // A recording started from Button2 inside a run ends both loops with its Esc.
+    {"ARecordingInsideTheRunLeavesItStopped",
+     {{{R}, "right"}},
+     {Record(15, 45)},
+     {}},
 };
 
 class RecognizerScenario : public ::testing::TestWithParam<Scenario> {};
@@ -190,6 +200,18 @@ TEST_P(RecognizerScenario, Runs) {
         break;
       case Event::UserClick:
         rig.desktop.At(event.time, [&rig] { rig.button1.UserClicked(); });
+        break;
+      case Event::Recording:
+        rig.desktop.At(event.time, [&rig, until = event.until] {
+          rig.button1.SetEnabled(false);
+          rig.context.flags.Idle = false;
+          while (rig.desktop.Now() < until) {
+            rig.desktop.ProcessMessages();
+            rig.desktop.Sleep(1);
+          }
+          rig.context.flags.Idle = true;
+          rig.button1.SetEnabled(true);
+        });
         break;
       case Event::AddGesture:
         rig.desktop.At(event.time, [&rig, gesture = event.gesture] {

@@ -232,6 +232,49 @@ TEST_F(PreviewTest, EscStopsAReplayAtTheNextSubMoveAndPutsTheCursorBack) {
   EXPECT_FALSE(form.Context.flags.ReplayRunning);
 }
 
+// Two quick aimed clicks on the preview are a double-click: the replay runs inside the recording,
+// which keeps List1 disabled so that the row being recorded stays the selected one.
+TEST_F(PreviewTest, AReplayInsideARecordingLeavesList1Disabled) {
+  Start(StoreWith("0 ", "15") + "AR=yes\r\n");
+  form.List1.UserSelected(0);
+  const Milliseconds t = desktop.Now();
+  bool list1EnabledAfterReplay = true;
+  AtTime(t + 10, [&] {
+    form.Image1.UserDoubleClicked();
+    list1EnabledAfterReplay = form.List1.Enabled();
+  });
+  KeyAt(t + 500, 27);
+
+  form.List1.UserDoubleClicked();  // re-records gesture 0
+
+  EXPECT_FALSE(list1EnabledAfterReplay);
+  EXPECT_TRUE(form.List1.Enabled()) << "the recording's end enables it";
+  EXPECT_FALSE(form.Recorder.Recording());
+}
+
+// A double-click on the preview during a replay replays again; when that one ends, the first goes
+// on to its last sub-move.
+TEST_F(PreviewTest, AReplayNestedInAReplayLeavesTheOuterOneRunning) {
+  Start(StoreWith("0 0 ", "15"));
+  form.List1.UserSelected(0);
+  desktop.Cursor().At(desktop.Now(), {400, 300});
+  desktop.ClearCalls();
+  bool list1EnabledAfterInner = true;
+  AtTime(desktop.Now() + 30, [&] {
+    form.Image1.UserDoubleClicked();
+    list1EnabledAfterInner = form.List1.Enabled();
+  });
+
+  form.Image1.UserDoubleClicked();
+
+  // Each replay puts the cursor 12 times and then back where it started.
+  EXPECT_EQ(CursorSets().size(), 26u);
+  EXPECT_FALSE(list1EnabledAfterInner);
+  EXPECT_TRUE(form.List1.Enabled());
+  EXPECT_FALSE(form.Context.flags.ReplayRunning);
+  EXPECT_EQ(desktop.GetCursorPos(), (Point{400, 300}));
+}
+
 TEST_F(PreviewTest, AReplayWithNothingSelectedOnlyPutsTheCursorBack) {
   Start(StoreWith("0 ", "15"));
   desktop.Cursor().At(desktop.Now(), {400, 300});

@@ -260,6 +260,29 @@ TEST_F(RecorderTest, ReRecordingContinuesAfterTheThreeStoredSteps) {
   EXPECT_FALSE(form.Recorder.ReRecord);
 }
 
+// Emptied with Backspace and committed with Esc, a re-recording would leave a gesture of no steps in
+// memory while the file, which gets no empty angle text, keeps the old ones.
+TEST_F(RecorderTest, EscOnAnEmptiedReRecordingLeavesTheGestureAsStored) {
+  Start(kStartAt50x60 + "Num=1\r\n1=0 90 \r\na0=C:\\x.exe\r\n");
+  const std::string before = Store();
+  form.List1.UserSelected(0);
+  const Milliseconds t = desktop.Now();
+  KeyAt(t + 10, kBackspace);
+  KeyAt(t + 20, kBackspace);
+  std::int32_t lengthBeforeEsc = -1;
+  AtTime(t + 25, [&] { lengthBeforeEsc = Table().GestureLengths[0]; });
+  KeyAt(t + 30, kEscape);
+
+  form.List1.UserDoubleClicked();
+
+  EXPECT_EQ(lengthBeforeEsc, 0);
+  EXPECT_EQ(Steps(0), (std::vector<model::Direction>{0, 90}));
+  EXPECT_EQ(Store(), before);
+  EXPECT_EQ(Differences(Picture(), Path({0, 90}).Bitmap()), std::vector<std::string>{});
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0"}));
+  EXPECT_FALSE(form.Recorder.Recording());
+}
+
 TEST_F(RecorderTest, NoSecondRecordingStartsAfterALanguageSwitchRestoredTheIdleCaption) {
   Start();
   const Milliseconds t = desktop.Now();

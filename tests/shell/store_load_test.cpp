@@ -109,5 +109,32 @@ TEST_F(StartupLoadTest, TheScaleIsNormalisedAndATickedCB2WritesItsModeBack) {
   EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
 }
 
+// The stored text goes to the scale field as it is, whenever the field's own conversion reads it;
+// only a text that is no whole number at all gives way to "15".
+struct ScaleCase {
+  const char* name;
+  std::string stored;
+  std::string shown;
+};
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class StoredScale : public StartupLoadTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(StoredScale, ReachesTheScaleFieldAsTheFieldConvertsIt) {
+  WriteStore("[Main]\r\nScale=" + GetParam().stored + "\r\n");
+  Start();
+  EXPECT_EQ(form.SE.Text(), GetParam().shown);
+  EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StoredScale,
+                         ::testing::Values(ScaleCase{"Decimal", "12", "12"},
+                                           ScaleCase{"DollarHexadecimal", "$A", "10"},
+                                           ScaleCase{"CHexadecimal", "0x0A", "10"},
+                                           ScaleCase{"EmptyBecomesZero", "", "0"},
+                                           ScaleCase{"NoNumberGivesTheDefault", "ten", "15"},
+                                           ScaleCase{"ALoneSignGivesTheDefault", "-", "15"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ostrel::shell

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_desktop.h"
+#include "support/message_boxes.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/check_box.h"
@@ -13,19 +15,16 @@
 #include "toolkit/form.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/timer.h"
-#include "toolkit_fakes.h"
 
 namespace ostrel::toolkit {
 namespace {
 
-using testing::FakePump;
-using testing::FakeShell;
+using ostrel::testing::MessageBoxes;
 
 class Dispatch : public ::testing::Test {
  public:
-  FakeShell shell;
-  FakePump pump;
-  Application application{shell, pump};
+  platform::sim::SimDesktop desktop;
+  Application application{desktop, desktop};
   Form form;
   Button button{form};
   CheckBox checkBox{form};
@@ -54,11 +53,11 @@ TEST_P(EverySource, ShowsTheErrorBoxAndGoesOn) {
     ++after;  // the handler stops at the error
   });
 
-  ASSERT_EQ(shell.boxes.size(), 1u);
-  EXPECT_EQ(shell.boxes[0].text, "Unable to write to .\\Gesture.ini");
-  EXPECT_EQ(shell.boxes[0].caption, std::optional<std::string>("Ostrel"));
-  EXPECT_EQ(shell.boxes[0].style, 0x10u);  // MB_OK | MB_ICONERROR
-  EXPECT_EQ(shell.boxes[0].owner, 0u);      // the main form has no window here
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].text, "Unable to write to .\\Gesture.ini");
+  EXPECT_EQ(MessageBoxes(desktop)[0].caption, std::optional<std::string>("Ostrel"));
+  EXPECT_EQ(MessageBoxes(desktop)[0].style, 0x10u);  // MB_OK | MB_ICONERROR
+  EXPECT_EQ(MessageBoxes(desktop)[0].owner, 0u);      // the main form has no window here
   EXPECT_EQ(after, 0);
 
   // The program goes on: the next event is handled normally.
@@ -66,7 +65,7 @@ TEST_P(EverySource, ShowsTheErrorBoxAndGoesOn) {
   button.OnClick = [&] { ++clicks; };
   button.UserClicked();
   EXPECT_EQ(clicks, 1);
-  EXPECT_EQ(shell.boxes.size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop).size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,14 +125,14 @@ TEST_F(Dispatch, ANestedClickFromCodeFailsTheWholeUserEventOnce) {
   };
   button.UserClicked();
   EXPECT_EQ(log, (std::vector<std::string>{"outer begins"}));
-  ASSERT_EQ(shell.boxes.size(), 1u);
-  EXPECT_EQ(shell.boxes[0].text, "'x' is not a valid integer value");
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].text, "'x' is not a valid integer value");
 }
 
 TEST_F(Dispatch, SettersFromCodeLetTheErrorReachTheCaller) {
   checkBox.OnClick = [] { RaiseError("Failed to set data for 'Ostrel'"); };
   EXPECT_THROW(checkBox.SetChecked(true), Error);
-  EXPECT_TRUE(shell.boxes.empty());
+  EXPECT_TRUE(MessageBoxes(desktop).empty());
 }
 
 TEST_F(Dispatch, AnErrorInsideAPumpedLoopEndsOnlyThatEvent) {
@@ -143,21 +142,21 @@ TEST_F(Dispatch, AnErrorInsideAPumpedLoopEndsOnlyThatEvent) {
   int polls = 0;
   button.OnClick = [&] {
     for (polls = 0; polls < 3; ++polls) {
-      if (polls == 1) pump.queue.push_back([&] { failing.UserClicked(); });
+      if (polls == 1) desktop.At(desktop.Now(), [&] { failing.UserClicked(); });
       application.ProcessMessages();
     }
   };
   button.UserClicked();
   EXPECT_EQ(polls, 3);
-  ASSERT_EQ(shell.boxes.size(), 1u);
-  EXPECT_EQ(shell.boxes[0].text, "inner failure");
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].text, "inner failure");
 }
 
 TEST_F(Dispatch, TheProcessEndPassesThrough) {
   // The simulated desktop ends the process by throwing; no error box may swallow that.
   button.OnClick = [] { throw platform::ProcessExit{0}; };
   EXPECT_THROW(button.UserClicked(), platform::ProcessExit);
-  EXPECT_TRUE(shell.boxes.empty());
+  EXPECT_TRUE(MessageBoxes(desktop).empty());
 }
 
 TEST(DispatchWithoutApplication, ErrorsReachTheCaller) {

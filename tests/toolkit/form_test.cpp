@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sim/sim_desktop.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -12,19 +13,15 @@
 #include "toolkit/open_dialog.h"
 #include "toolkit/popup_menu.h"
 #include "toolkit/timer.h"
-#include "toolkit_fakes.h"
 
 namespace ostrel::toolkit {
 namespace {
 
-using testing::FakePump;
-using testing::FakeShell;
 
 class MainForm : public ::testing::Test {
  protected:
-  FakeShell shell;
-  FakePump pump;
-  Application application{shell, pump};
+  platform::sim::SimDesktop desktop;
+  Application application{desktop, desktop};
   Form form;
   std::vector<std::string> log;
 
@@ -96,7 +93,7 @@ TEST_F(MainForm, MessageHandlersMayAskForTheDefaultHandlingEachForItself) {
     form.Messages().RequestDefaultHandling();
   });
   EXPECT_EQ(form.UserMessage(kWmSysCommand, 0xF020, 0), MessageOutcome::Handled);
-  EXPECT_EQ(form.UserMessage(kWmTrayIcon, 1, 0x201), MessageOutcome::NotHandled);
+  EXPECT_EQ(form.UserMessage(0x0402, 1, 0x201), MessageOutcome::NotHandled);
   EXPECT_EQ(seen, (std::vector<std::uintptr_t>{0xF020, 0xF060}));
 }
 
@@ -138,8 +135,8 @@ TEST(PopupMenu, ItemsKeepTheirOrderAndOneDefault) {
 }
 
 TEST(OpenDialog, AsksTheShellAndKeepsTheNameOnCancel) {
-  FakeShell shell;
-  OpenDialog dialog(shell, nullptr);
+  platform::sim::SimDesktop desktop;
+  OpenDialog dialog(desktop, nullptr);
   dialog.SetInitialDir(".");
   dialog.SetFilter("Executables|*.exe;*.bat;*.com|All files|*.*");
   dialog.SetOptions(kOfnHideReadOnly | kOfnPathMustExist | kOfnFileMustExist | kOfnEnableSizing);
@@ -147,17 +144,15 @@ TEST(OpenDialog, AsksTheShellAndKeepsTheNameOnCancel) {
 
   EXPECT_FALSE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), "old.exe");
-  shell.dialogAnswer = "C:\\Tools\\run.exe";
+  desktop.facts.openFileAnswer = "C:\\Tools\\run.exe";
   EXPECT_TRUE(dialog.Execute());
   EXPECT_EQ(dialog.FileName(), "C:\\Tools\\run.exe");
 
-  ASSERT_EQ(shell.dialogRequests.size(), 2u);
-  const auto& request = shell.dialogRequests[1];
-  EXPECT_EQ(request.initialDirectory, ".");
-  EXPECT_EQ(request.filter, "Executables|*.exe;*.bat;*.com|All files|*.*");
-  EXPECT_EQ(request.filterIndex, 1u);
-  EXPECT_EQ(request.flags, 0x00801804u);
-  EXPECT_EQ(request.owner, 0u);
+  // OpenFileDialog(owner, filter, filterIndex, initialDirectory, flags)
+  const auto requests = desktop.CallsNamed("OpenFileDialog");
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[1].args, (platform::sim::Args{0, "Executables|*.exe;*.bat;*.com|All files|*.*", 1,
+                                                   ".", 0x00801804u}));
 }
 
 TEST(Timer, TicksOnlyWhileEnabled) {
@@ -175,11 +170,21 @@ TEST(Timer, TicksOnlyWhileEnabled) {
 }
 
 TEST(Application, ProcessMessagesRunsThePump) {
-  FakeShell shell;
-  FakePump pump;
-  Application application(shell, pump);
+  // A pump that counts its passes: the application pumps once per call, no more.
+  struct CountingPump : platform::MessagePump {
+    platform::sim::SimDesktop& desktop;
+    int calls = 0;
+    explicit CountingPump(platform::sim::SimDesktop& desktop) : desktop(desktop) {}
+    void ProcessMessages() override {
+      ++calls;
+      desktop.ProcessMessages();
+    }
+  };
+  platform::sim::SimDesktop desktop;
+  CountingPump pump(desktop);
+  Application application(desktop, pump);
   int ran = 0;
-  pump.queue.push_back([&] { ++ran; });
+  desktop.At(desktop.Now(), [&] { ++ran; });
   application.ProcessMessages();
   EXPECT_EQ(ran, 1);
   EXPECT_EQ(pump.calls, 1);

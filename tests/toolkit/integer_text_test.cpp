@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "toolkit/error.h"
 #include "toolkit/integer_text.h"
@@ -43,6 +44,20 @@ TEST(StrToInt, FailsWithTheToolkitsText) {
   } catch (const Error& error) {
     EXPECT_STREQ(error.what(), "'1  2' is not a valid integer value");
   }
+}
+
+TEST(StrToInt, ItsErrorConvertsOnlyTheQuotedTextForTheBox) {
+  try {
+    StrToInt("15\xE9");
+    FAIL() << "no error";
+  } catch (const Error& error) {
+    EXPECT_STREQ(error.what(), "'15\xE9' is not a valid integer value");
+    EXPECT_EQ(error.Message([](std::string_view text) { return "<" + std::string(text) + ">"; }),
+              "'<15\xE9>' is not a valid integer value");
+  }
+  const Error plain("Unable to write to .\\Gesture.ini");
+  EXPECT_EQ(plain.Message([](std::string_view) { return std::string("never"); }),
+            "Unable to write to .\\Gesture.ini");
 }
 
 }  // namespace

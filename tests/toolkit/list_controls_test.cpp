@@ -124,15 +124,21 @@ TEST(ComboBox, TheCatalogueBoxKeepsWhatWasTypedApartFromTheSelection) {
   EXPECT_EQ(catalogue.Text(), "*beep,,b");
   EXPECT_EQ(changes, 1);
 
+  // Typing into the field drops the closed list's selection, as the native box does: a delete of
+  // the selected line then finds none.
   catalogue.UserTextChanged("*beep,,bx");
   EXPECT_EQ(catalogue.Text(), "*beep,,bx");
-  EXPECT_EQ(catalogue.ItemIndex(), 1);
+  EXPECT_EQ(catalogue.ItemIndex(), -1);
   EXPECT_EQ(changes, 2);
+  catalogue.UserTextChanged("*beep,,b", 1);  // an open list selected the matching line
+  EXPECT_EQ(catalogue.Text(), "*beep,,b");
+  EXPECT_EQ(catalogue.ItemIndex(), 1);
+  EXPECT_EQ(changes, 3);
 
   catalogue.SetText("typed");  // from code: no handler
   catalogue.SetItemIndex(0);
   EXPECT_EQ(catalogue.Text(), "*run,,a");
-  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(changes, 3);
 
   catalogue.Delete(0);  // the selected line: the field keeps showing it
   EXPECT_EQ(catalogue.ItemIndex(), -1);
@@ -167,6 +173,56 @@ TEST(ComboBox, TheLanguageListShowsOnlyItsSelection) {
   EXPECT_EQ(language.Text(), "");
   EXPECT_EQ(picks, (std::vector<std::int32_t>{0}));
 }
+
+// When the drop-down list closes, the box may show a selection that no pick reported (the
+// pointer passed over a row, then Esc): the toolkit takes what the box shows, and a change of it
+// is a change.
+struct Closing {
+  const char* name;
+  ComboStyle style;
+  std::int32_t selected;  // the toolkit's before (an item picked; -1 none)
+  const char* typed;      // typed into the field after the pick (DropDown); nullptr: nothing
+  std::int32_t shownIndex;
+  const char* shownField;  // the native field's text (DropDown)
+  std::int32_t index;      // the toolkit's after
+  const char* text;
+  int changes;  // OnChange runs on closing
+};
+void PrintTo(const Closing& c, std::ostream* out) { *out << c.name; }
+
+class ListClosing : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(ListClosing, TheToolkitHoldsWhatTheBoxShows) {
+  const Closing& c = GetParam();
+  ComboBox box;
+  box.SetStyle(c.style);
+  for (const char* item : {"English", "Russian", "Other"}) box.Add(item);
+  if (c.selected >= 0) box.UserPicked(c.selected);
+  if (c.typed) box.UserTextChanged(c.typed);
+  int changes = 0;
+  box.OnChange = [&] { ++changes; };
+  box.UserListClosed(c.shownIndex, c.shownField);
+  EXPECT_EQ(box.ItemIndex(), c.index);
+  EXPECT_EQ(box.Text(), c.text);
+  EXPECT_EQ(changes, c.changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ComboBox, ListClosing,
+    ::testing::Values(
+        Closing{"ListCancelledOverAnotherRow", ComboStyle::DropDownList, 0, nullptr, 1, "",
+                1, "Russian", 1},
+        Closing{"ListClosedWhereItWas", ComboStyle::DropDownList, 0, nullptr, 0, "",
+                0, "English", 0},
+        Closing{"ListClosedAfterAPickAlreadyReported", ComboStyle::DropDownList, 2, nullptr, 2,
+                "", 2, "Other", 0},
+        Closing{"FieldCancelledOverARow", ComboStyle::DropDown, -1, "Eng", 0, "Eng", 0, "Eng", 1},
+        Closing{"FieldClosedAsTyped", ComboStyle::DropDown, 1, "Rus", -1, "Rus", -1, "Rus", 0},
+        Closing{"FieldShowsAnotherText", ComboStyle::DropDown, 1, nullptr, 1, "Russian!", 1,
+                "Russian!", 1},
+        Closing{"FieldLostItsSelection", ComboStyle::DropDown, 1, nullptr, -1, "Russian", -1,
+                "Russian", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ostrel::toolkit

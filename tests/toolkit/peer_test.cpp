@@ -4,16 +4,17 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/sim/sim_desktop.h"
+#include "support/message_boxes.h"
 #include "toolkit/toolkit.h"
-#include "toolkit_fakes.h"
 
 namespace ostrel::toolkit {
 namespace {
 
-using testing::FakePump;
-using testing::FakeShell;
+using ostrel::testing::MessageBoxes;
 
 struct Journal {
   std::vector<std::string> created;
@@ -56,6 +57,20 @@ class ApplicationRecorder : public RecordingPeer<ApplicationPeer> {
   using RecordingPeer::RecordingPeer;
   void RunMessageLoop() override {}
   void Terminate() override {}
+  // A system whose code page is Latin-1 (the letters of code page 1252 above 0x9F).
+  std::string UserTextToUtf8(std::string_view userData) const override {
+    std::string utf8;
+    for (const char byte : userData) {
+      const auto code = static_cast<unsigned char>(byte);
+      if (code < 0x80) {
+        utf8 += byte;
+      } else {
+        utf8 += static_cast<char>(0xC0 | (code >> 6));
+        utf8 += static_cast<char>(0x80 | (code & 0x3F));
+      }
+    }
+    return utf8;
+  }
 };
 class MenuRecorder : public RecordingPeer<PopupMenuPeer> {
  public:
@@ -109,9 +124,8 @@ class WithPeers : public ::testing::Test {
  protected:
   Journal journal;
   RecordingFactory factory{journal};
-  FakeShell shell;
-  FakePump pump;
-  Application application{shell, pump, &factory};
+  platform::sim::SimDesktop desktop;
+  Application application{desktop, desktop, &factory};
 };
 
 TEST_F(WithPeers, TheFormsWindowComesFirstThenItsComponentsInOrder) {
@@ -183,10 +197,38 @@ TEST_F(WithPeers, TheErrorBoxIsOwnedByTheMainFormsWindow) {
   application.CreateForm(form);
   button.OnClick = [] { RaiseError("boom"); };
   button.UserClicked();
-  ASSERT_EQ(shell.boxes.size(), 1u);
-  EXPECT_EQ(shell.boxes[0].owner, form.Handle());
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].owner, form.Handle());
   EXPECT_NE(form.Handle(), 0u);
   EXPECT_NE(application.Handle(), 0u);
+}
+
+TEST_F(WithPeers, TheErrorBoxQuotesAFieldsTextInTheSystemsCodePage) {
+  Form form;
+  SpinEdit scale(form);
+  application.CreateForm(form);
+  scale.OnChange = [&] { StrToInt(scale.Text()); };
+  scale.UserTextChanged("15\xE9");  // "15" and e-acute, as the field holds it in code page 1252
+  ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
+  EXPECT_EQ(MessageBoxes(desktop)[0].text, "'15\xC3\xA9' is not a valid integer value");
+}
+
+TEST_F(WithPeers, APlaceTheSystemMovedAControlToIsWhereTheToolkitHasIt) {
+  // The inline editor in the command list's window: the list scrolls it with its rows.
+  Form form;
+  ListBox list(form);
+  Edit editor(form);
+  editor.SetName("InlineEditor");
+  editor.SetParentWindow(&list);
+  application.CreateForm(form);
+  editor.SetBounds(0, 39, 279, 13);
+  journal.changes.clear();
+
+  editor.UserMoved(0, 0);  // three rows up
+  EXPECT_EQ(editor.BoundsRect(), (Rect{0, 0, 279, 13}));
+  EXPECT_TRUE(journal.changes.empty()) << "the native window is there already";
+  editor.SetBounds(0, 39, 279, 13);  // back over the row it stood on before
+  EXPECT_EQ(journal.changes, (std::vector<std::string>{Change("InlineEditor", Property::Bounds)}));
 }
 
 TEST_F(WithPeers, APictureChangeAsksForARepaint) {

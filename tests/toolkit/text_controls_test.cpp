@@ -119,5 +119,40 @@ TEST_F(Scale, SetValueAndTheArrowsKeepToTheRange) {
   EXPECT_EQ(unlimited.Text(), "-500");
 }
 
+TEST_F(Scale, TypingLetsThroughOnlyDigitsSignsAndTheDecimalSeparator) {
+  Form form;
+  SpinEdit field(form);
+  std::string previewed;
+  std::string reached;
+  form.SetKeyPreview(true);
+  form.OnKeyPress = [&](char& key) { previewed += key; };
+  field.OnKeyPress = [&](char& key) { reached += key; };
+  struct Case {
+    char key;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {'0', true},   {'7', true},    {'9', true},  {'+', true},  {'-', true},  {'.', true},
+      {'\b', true}, {'\x16', true}, {'\r', true}, {'a', false}, {'x', false}, {' ', false},
+      {',', false},  {'e', false},   {'/', false}, {':', false}, {'\xE9', false},
+  };
+  for (const Case& c : cases) {
+    const char left = field.UserKeyPress(c.key);
+    EXPECT_EQ(left, c.accepted ? c.key : '\0') << "key 0x" << std::hex << int(c.key & 0xFF);
+  }
+  std::string expected;
+  for (const Case& c : cases)
+    if (c.accepted) expected += c.key;
+  EXPECT_EQ(reached, expected) << "a refused key never reaches the field's own handler";
+  EXPECT_EQ(previewed.size(), std::size(cases)) << "the form's preview sees every key";
+
+  // The system's separator takes the place of the point.
+  field.UserDecimalSeparator(',');
+  EXPECT_EQ(field.UserKeyPress(','), ',');
+  EXPECT_EQ(field.UserKeyPress('.'), '\0');
+  Edit plain(form);
+  EXPECT_EQ(plain.UserKeyPress('a'), 'a') << "an edit field takes any character";
+}
+
 }  // namespace
 }  // namespace ostrel::toolkit

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "context/program_context.h"
+#include "kelvo/hook_protocol.h"
 #include "model/gesture_store.h"
 #include "platform/sim/sim_desktop.h"
 #include "support/temp_directory.h"
@@ -33,6 +34,9 @@ using ostrel::testing::kApplicationWindow;
 using ostrel::testing::kMainWindow;
 using ostrel::testing::kUserWindow;
 
+// A topmost window that covers the 1024 x 768 screen, once PlaceWindows has run.
+constexpr platform::WindowHandle kGameWindow = 0x6A6E;
+
 class BridgeRig {
  public:
   BridgeRig() {
@@ -40,7 +44,7 @@ class BridgeRig {
     application.CreateForm(window);
     Button1.OnClick = [this] { Button1Click(); };
     // Connected as the main window connects them.
-    window.Messages().Set(toolkit::kWmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
+    window.Messages().Set(kelvo::WmHookEvent, [this](std::uintptr_t code, std::intptr_t lParam) {
       bridge.WMHookEvent(code, lParam);
     });
     UseMouse.OnClick = [this] { bridge.UseMouseClick(); };
@@ -57,6 +61,12 @@ class BridgeRig {
     UseMouse.SetChecked(true);
     Forget();
   }
+  // The full-screen window and the user's ordinary one, for Timer2's test.
+  void PlaceWindows() {
+    desktop.facts.windowRects[kGameWindow] = {0, 0, 1024, 768};
+    desktop.facts.windowExStyles[kGameWindow] = 0x8;
+    desktop.facts.windowRects[kUserWindow] = {100, 100, 700, 500};
+  }
   void Forget() {
     desktop.ClearCalls();
     marks_.clear();
@@ -64,7 +74,7 @@ class BridgeRig {
 
   // A report as the hook library posts it, handled through the window's message map.
   void Report(std::uintptr_t code, std::intptr_t lParam = 0) {
-    window.UserMessage(toolkit::kWmHookEvent, code, lParam);
+    window.UserMessage(kelvo::WmHookEvent, code, lParam);
   }
   // The same report delivered by the pump at a virtual time.
   void ReportAt(platform::sim::Milliseconds time, std::uintptr_t code, std::intptr_t lParam = 0) {

@@ -8,7 +8,7 @@ namespace {
 
 struct FullScreenCase {
   const char* name;
-  model::Rect rect;
+  geometry::Rect rect;
   std::uint32_t exStyle;
   std::int32_t screenWidth, screenHeight;
   bool fullScreen;

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "bridge_rig.h"
+#include "kelvo/hook_protocol.h"
 
 namespace ostrel::trigger {
 namespace {
 
+using kelvo::ReplayLeft;
+using kelvo::ReplayMiddle;
+using kelvo::ReplayRight;
+using kelvo::ShiftReport;
 using testing::BridgeRig;
 using testing::kApplicationWindow;
 using testing::kMainWindow;
@@ -57,16 +62,16 @@ const std::string kPump = "pump";
 
 // clang-format off
 const ReportCase kReports[] = {
-    {"ReplayLeftLeavesTheLeftButtonInTheBlock", true, false, true, true, HookReplayLeft, 0,
+    {"ReplayLeftLeavesTheLeftButtonInTheBlock", true, false, true, true, ReplayLeft, 0,
      {Mouse(0x2), Mouse(0x4), Foreground(kDesktop), Foreground(kUserWindow), kPump, kPump},
      true, false, false, 1},
-    {"ReplayMiddleShufflesThroughTheApplicationWindow", true, false, true, true, HookReplayMiddle, 0,
+    {"ReplayMiddleShufflesThroughTheApplicationWindow", true, false, true, true, ReplayMiddle, 0,
      {Mouse(0x20), Mouse(0x40), Foreground(kApplicationWindow), Foreground(kUserWindow), kPump, kPump},
      true, false, false, 2},
-    {"ReplayRight", true, false, true, true, HookReplayRight, 0,
+    {"ReplayRight", true, false, true, true, ReplayRight, 0,
      {Mouse(0x8), Mouse(0x10), Foreground(kDesktop), Foreground(kUserWindow), kPump, kPump},
      true, false, false, 3},
-    {"AReplayIsHandledWithTheTriggerOff", false, false, true, true, HookReplayMiddle, 0,
+    {"AReplayIsHandledWithTheTriggerOff", false, false, true, true, ReplayMiddle, 0,
      {Mouse(0x20), Mouse(0x40), Foreground(kApplicationWindow), Foreground(kUserWindow), kPump, kPump},
      false, false, false, 0},
     {"APressWhileOffChangesNothing", false, false, true, true, 0x0207, 0, {kPump},
@@ -76,6 +81,8 @@ const ReportCase kReports[] = {
     {"APressWhileButton1IsDisabledStartsNothing", true, false, true, false, 0x0207, 0, {kPump},
      true, false, false, 2},
     {"AReleaseWhileIdleChangesNothing", true, false, true, true, 0x0208, 0, {kPump},
+     true, false, false, 2},
+    {"AReleaseDuringARecordingChangesNothing", true, false, false, false, 0x0208, 0, {kPump},
      true, false, false, 2},
     {"AReleaseDuringARunRefreshesTheForegroundAndSetsTriggerReleased", true, false, false, true,
      0x0208, 0, {kPump, Foreground(kDesktop), Foreground(kUserWindow), kPump},
@@ -133,7 +140,7 @@ TEST(Replay, TheClickIsInjectedWithNoTriggerButtonInTheBlockUntilItsPumpHasRun) 
   std::vector<int> seenByTheHookLibrary;
   // Due at once: the replay's own pump delivers it, before TriggerButton is restored.
   rig.desktop.At(0, [&] { seenByTheHookLibrary.push_back(rig.SharedTriggerButton()); });
-  rig.Report(HookReplayRight);
+  rig.Report(ReplayRight);
   seenByTheHookLibrary.push_back(rig.SharedTriggerButton());
   EXPECT_THAT(seenByTheHookLibrary, ElementsAre(0, 3));
   EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
@@ -287,7 +294,7 @@ TEST(SharedBlock, WithoutOneAPrivateBlockTakesItsPlaceAndTheTriggerHandlersRunOn
   rig.bridge.CreateSharedBlock();
   rig.UseMiddle.SetChecked(true);
   rig.UseMouse.SetChecked(true);
-  rig.Report(HookReplayLeft);
+  rig.Report(ReplayLeft);
   EXPECT_FALSE(rig.bridge.Block().IsShared());
   EXPECT_EQ(rig.bridge.Block().TriggerButton(), 1);
   EXPECT_TRUE(rig.desktop.SharedBlock("OstrelGlobal").empty());

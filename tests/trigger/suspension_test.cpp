@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "bridge_rig.h"
+#include "kelvo/hook_protocol.h"
 
 namespace ostrel::trigger {
 namespace {
 
+using kelvo::ShiftReport;
 using testing::BridgeRig;
 using testing::kUserWindow;
 using ::testing::ElementsAreArray;
 
-constexpr platform::WindowHandle kGameWindow = 0x6A6E;
+using testing::kGameWindow;
 
 enum class State { Off, On, Suspended, TickedWhileSuspended };
 enum class Event { UserTicks, UserClears, ShiftPress, ShiftRelease, TickFullScreen, TickWindowed };
@@ -105,9 +107,7 @@ class Transitions : public ::testing::TestWithParam<TransitionCase> {};
 TEST_P(Transitions, LeadToTheirStateWithTheirHookCalls) {
   const TransitionCase& transition = GetParam();
   BridgeRig rig;
-  rig.desktop.facts.windowRects[kGameWindow] = {0, 0, 1024, 768};
-  rig.desktop.facts.windowExStyles[kGameWindow] = 0x8;
-  rig.desktop.facts.windowRects[kUserWindow] = {100, 100, 700, 500};
+  rig.PlaceWindows();
   Enter(rig, transition.from);
 
   for (Event event : transition.events) Raise(rig, event);
@@ -138,8 +138,8 @@ TEST(StoredTrigger, UMStaysTrueOnceTickedWhateverClearsTheBox) {
 }
 
 TEST(FullScreenTest, ANotQuiteFullScreenWindowLeavesTheTriggerOn) {
-  const model::Rect nearly[] = {{0, 0, 1024, 767}, {-4, -4, 1028, 772}};
-  for (const model::Rect& rect : nearly) {
+  const geometry::Rect nearly[] = {{0, 0, 1024, 767}, {-4, -4, 1028, 772}};
+  for (const geometry::Rect& rect : nearly) {
     BridgeRig rig;
     rig.TurnOnMiddle();
     rig.desktop.facts.foregroundWindow = kGameWindow;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kelvo/hook_protocol.h"
 #include "platform/sim/sim_desktop.h"
 #include "shell/gest.h"
 #include "support/temp_directory.h"
@@ -47,7 +48,7 @@ class TriggerInWindow : public ::testing::Test {
   std::uint8_t SharedByte(std::size_t offset) { return desktop.SharedBlock("OstrelGlobal")[offset]; }
   std::string Stored(const std::string& key) { return form.OpenStore().ReadString("Main", key, "(none)"); }
   void ReportAt(platform::sim::Milliseconds time, std::uintptr_t code) {
-    desktop.At(time, [this, code] { form.UserMessage(toolkit::kWmHookEvent, code, 0); });
+    desktop.At(time, [this, code] { form.UserMessage(kelvo::WmHookEvent, code, 0); });
   }
 };
 
@@ -133,7 +134,7 @@ TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   desktop.Cursor().At(0, {500, 300});
   ReportAt(0, 0x0207);
   ReportAt(80, 0x0208);
-  ReportAt(80, HookReplayMiddle);
+  ReportAt(80, kelvo::ReplayMiddle);
 
   application.ProcessMessages();
 

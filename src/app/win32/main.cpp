@@ -4,6 +4,7 @@
 #include "platform/win32/win32_platform.h"
 #include "shell/application_start.h"
 #include "shell/single_instance.h"
+#include "toolkit/win32/message_pump.h"
 #include "toolkit/win32/win32_peer_factory.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -12,7 +13,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     ostrel::platform::win32::Win32Kernel kernel;
     ostrel::shell::EndUnlessAlone(kernel);
   }
-  ostrel::platform::win32::Win32Platform system;
+  // Every modal loop pumps with the message loop's own key handling.
+  ostrel::toolkit::win32::WindowMessagePump pump;
+  ostrel::platform::win32::Win32Platform system(pump);
   ostrel::platform::Platform services = system.Bundle();
   ostrel::toolkit::win32::Win32PeerFactory factory(instance);
   const auto icon = reinterpret_cast<ostrel::platform::IconHandle>(

@@ -12,12 +12,12 @@
 #include <map>
 #include <optional>
 
-#include "model/screen_geometry.h"
+#include "base/screen_geometry.h"
 #include "platform/sim/call_log.h"
 
 namespace ostrel::platform::sim {
 
-using model::Point;
+using geometry::Point;
 
 class CursorPath {
  public:

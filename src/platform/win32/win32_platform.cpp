@@ -9,8 +9,9 @@ std::string DirectoryOf(const std::string& moduleFileName) {
 }
 
 // kernel_ is declared before the libraries, so it can name the directory they load from.
-Win32Platform::Win32Platform()
-    : hooks_(DirectoryOf(kernel_.ModuleFileName())), parser_(DirectoryOf(kernel_.ModuleFileName())) {}
+Win32Platform::Win32Platform(MessagePump& pump)
+    : pump_(pump),
+      hooks_(DirectoryOf(kernel_.ModuleFileName())), parser_(DirectoryOf(kernel_.ModuleFileName())) {}
 
 Platform Win32Platform::Bundle() {
   return Platform{cursor_, clock_, pump_, windows_, shell_, registry_, kernel_, hooks_, parser_};

@@ -9,7 +9,6 @@
 #include "platform/win32/win32_clock.h"
 #include "platform/win32/win32_cursor_and_screen.h"
 #include "platform/win32/win32_kernel.h"
-#include "platform/win32/win32_message_pump.h"
 #include "platform/win32/win32_registry.h"
 #include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_window_system.h"
@@ -22,8 +21,9 @@ std::string DirectoryOf(const std::string& moduleFileName);
 
 class Win32Platform {
  public:
-  // Loads Kelvo.dll and parser.dll from the directory of the running program.
-  Win32Platform();
+  // Loads Kelvo.dll and parser.dll from the directory of the running program. pump is the window
+  // toolkit's, so that every loop handles the queued messages as the message loop does.
+  explicit Win32Platform(MessagePump& pump);
   Win32Platform(const Win32Platform&) = delete;
   Win32Platform& operator=(const Win32Platform&) = delete;
 
@@ -32,7 +32,7 @@ class Win32Platform {
  private:
   Win32CursorAndScreen cursor_;
   Win32Clock clock_;
-  Win32MessagePump pump_;
+  MessagePump& pump_;
   Win32WindowSystem windows_;
   Win32ShellServices shell_;
   Win32Registry registry_;

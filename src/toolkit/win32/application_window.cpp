@@ -1,7 +1,7 @@
 #include "toolkit/win32/application_window.h"
 
 #include "toolkit/form.h"
-#include "toolkit/win32/navigation_keys.h"
+#include "toolkit/win32/message_pump.h"
 #include "toolkit/win32/text_encoding.h"
 #include "toolkit/win32/window_classes.h"
 
@@ -81,11 +81,13 @@ void ApplicationWindow::RunMessageLoop() {
   while (!terminated_) {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1) break;  // WM_QUIT, or no queue any more
-    if (HandleNavigationKey(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    HandleQueuedMessage(message);
   }
   terminated_ = true;
+}
+
+std::string ApplicationWindow::UserTextToUtf8(std::string_view userData) const {
+  return CodePageToUtf8(userData);
 }
 
 void ApplicationWindow::Terminate() {

@@ -17,8 +17,10 @@ class ApplicationWindow final : public ApplicationPeer {
 
   WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(window_); }
   void Changed(Property property, std::int32_t index) override;
+  // The loop handles each message as the pump of the modal loops does (message_pump.h).
   void RunMessageLoop() override;
   void Terminate() override;
+  std::string UserTextToUtf8(std::string_view userData) const override;
 
   // The form that has the keyboard focus among the application's forms. A form raises its
   // activation event only when it becomes that form, not each time the system activates its

@@ -1,6 +1,6 @@
 #include "toolkit/win32/combo_box_peer.h"
 
-#include "toolkit/win32/text_encoding.h"
+#include "toolkit/win32/user_data_field.h"
 
 namespace ostrel::toolkit::win32 {
 
@@ -8,6 +8,12 @@ namespace {
 
 // Rows shown when the list drops down; the window's height includes them.
 constexpr int kDropDownRows = 8;
+
+// Posted to the combo box's own window after its list closed; the peer's subclass takes it.
+UINT ListClosedMessage() {
+  static const UINT message = RegisterWindowMessageW(L"OstrelComboBoxListClosed");
+  return message;
+}
 
 }  // namespace
 
@@ -18,8 +24,10 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, HINSTANCE instance)
   if (!Window()) return;
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
-  if (comboBox_.Style() == ComboStyle::DropDown && GetComboBoxInfo(Window(), &info))
-    AdoptWindow(info.hwndItem, Extra::Inner);
+  if (comboBox_.Style() == ComboStyle::DropDown && GetComboBoxInfo(Window(), &info)) {
+    field_ = info.hwndItem;
+    AdoptWindow(field_, Extra::Inner);
+  }
   ApplyingScope applying(*this);
   FillItems();
   PlaceWindows();
@@ -72,9 +80,13 @@ void ComboBoxPeer::ApplySelection() {
 }
 
 void ComboBoxPeer::ApplyText() {
-  if (comboBox_.Style() != ComboStyle::DropDown) return;
-  if (AnsiWindowText(Window()) != comboBox_.Text())
+  if (!field_) return;
+  if (UserDataFieldText(field_) != comboBox_.Text())
     SetWindowTextA(Window(), comboBox_.Text().c_str());
+}
+
+std::int32_t ComboBoxPeer::NativeSelection() const {
+  return static_cast<std::int32_t>(SendMessageW(Window(), CB_GETCURSEL, 0, 0));
 }
 
 void ComboBoxPeer::PlaceWindows() {
@@ -86,13 +98,44 @@ void ComboBoxPeer::PlaceWindows() {
                bounds.Height() + listHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void ComboBoxPeer::ReportEdit() {
+  if (!field_) return;
+  std::optional<std::string> text = UserDataFieldText(field_);
+  if (!text) {
+    {
+      ApplyingScope applying(*this);
+      RestoreUserDataField(field_, comboBox_.Text());
+    }
+    // The refused edit may still have dropped the box's selection.
+    if (NativeSelection() == comboBox_.ItemIndex()) return;
+    text = comboBox_.Text();
+  }
+  comboBox_.UserTextChanged(*text, NativeSelection());
+}
+
+void ComboBoxPeer::ReportListClosedLater() {
+  if (listClosedPending_) return;
+  listClosedPending_ = PostMessageW(Window(), ListClosedMessage(), 0, 0) != FALSE;
+}
+
+void ComboBoxPeer::ReportListClosed() {
+  listClosedPending_ = false;
+  const std::string field = field_ ? UserDataFieldText(field_).value_or(comboBox_.Text()) : "";
+  comboBox_.UserListClosed(NativeSelection(), field);
+}
+
 std::optional<LRESULT> ComboBoxPeer::OnCommand(HWND, WORD code) {
   switch (code) {
     case CBN_SELCHANGE:
-      comboBox_.UserPicked(static_cast<std::int32_t>(SendMessageW(Window(), CB_GETCURSEL, 0, 0)));
+      comboBox_.UserPicked(NativeSelection());
       return 0;
     case CBN_EDITCHANGE:
-      comboBox_.UserTextChanged(AnsiWindowText(Window()));
+      ReportEdit();
+      return 0;
+    case CBN_SELENDOK:
+    case CBN_SELENDCANCEL:
+    case CBN_CLOSEUP:
+      ReportListClosedLater();
       return 0;
     default:
       return std::nullopt;
@@ -101,12 +144,15 @@ std::optional<LRESULT> ComboBoxPeer::OnCommand(HWND, WORD code) {
 
 std::optional<LRESULT> ComboBoxPeer::OnMessage(HWND window, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
-  if (window == Window() && message == WM_SETTEXT && !Applying() &&
-      comboBox_.Style() == ComboStyle::DropDown) {
+  if (window == Window() && message == ListClosedMessage()) {
+    ReportListClosed();
+    return 0;
+  }
+  if (window == Window() && message == WM_SETTEXT && !Applying() && field_) {
     // Another program set the field's text (the box sends no notification for that): it counts
     // as typed, so the toolkit's text stays the one on the screen.
     const LRESULT result = CallNative(window, message, wParam, lParam);
-    comboBox_.UserTextChanged(AnsiWindowText(window));
+    ReportEdit();
     return result;
   }
   return ControlWindow::OnMessage(window, message, wParam, lParam);

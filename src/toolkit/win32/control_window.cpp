@@ -196,6 +196,9 @@ std::optional<LRESULT> ControlWindow::OnMessage(HWND window, UINT message, WPARA
     case WM_SIZE:
       control_.UserClientResized(LOWORD(lParam), HIWORD(lParam));
       return std::nullopt;
+    case WM_MOVE:
+      ReportPlace();
+      return std::nullopt;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
@@ -212,11 +215,11 @@ std::optional<LRESULT> ControlWindow::OnMessage(HWND window, UINT message, WPARA
 }
 
 std::optional<LRESULT> ControlWindow::OnChar(HWND window, WPARAM wParam, LPARAM lParam) {
-  const char typed = WideCharToAnsi(static_cast<wchar_t>(wParam));
-  const char left = control_.UserKeyPress(typed);
-  if (left == '\0') return 0;  // swallowed by a handler
-  if (left == typed) return std::nullopt;
-  return CallNative(window, WM_CHAR, AnsiCharToWide(left), lParam);
+  const std::optional<WPARAM> left =
+      FilterTypedCharacter(wParam, [this](char key) { return control_.UserKeyPress(key); });
+  if (!left) return 0;  // swallowed by a handler, or refused
+  if (*left == wParam) return std::nullopt;
+  return CallNative(window, WM_CHAR, *left, lParam);
 }
 
 std::optional<LRESULT> ControlWindow::OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -338,6 +341,16 @@ void ControlWindow::PlaceWindows() {
   const Rect bounds = control_.BoundsRect();
   SetWindowPos(window_, nullptr, bounds.left, bounds.top, bounds.Width(), bounds.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlWindow::ReportPlace() {
+  // Only a move the system made: the peer's own placing is the toolkit's bounds already.
+  if (Applying() || !window_) return;
+  RECT outer{};
+  GetWindowRect(window_, &outer);
+  POINT place{outer.left, outer.top};
+  MapWindowPoints(HWND_DESKTOP, GetParent(window_), &place, 1);
+  if (place.x != control_.Left() || place.y != control_.Top()) control_.UserMoved(place.x, place.y);
 }
 
 void ControlWindow::SetFocus() {

@@ -106,6 +106,8 @@ class ControlWindow : public ControlPeer, public ChildNotificationTarget {
   LRESULT OnMouseButton(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   std::optional<LRESULT> OnMappedMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+  // A move the system made (a list box scrolling the windows in it) reaches the control.
+  void ReportPlace();
   void ApplyCommon(Property property);
   void ApplyParent();
   void ApplyHint();

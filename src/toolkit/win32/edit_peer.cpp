@@ -1,6 +1,6 @@
 #include "toolkit/win32/edit_peer.h"
 
-#include "toolkit/win32/text_encoding.h"
+#include "toolkit/win32/user_data_field.h"
 
 namespace ostrel::toolkit::win32 {
 
@@ -37,7 +37,13 @@ void EditPeer::ReportSelection() {
 
 std::optional<LRESULT> EditPeer::OnCommand(HWND source, WORD code) {
   if (source != Window() || code != EN_CHANGE) return std::nullopt;
-  edit_.UserTextChanged(AnsiWindowText(Window()));
+  const std::optional<std::string> text = UserDataFieldText(Window());
+  if (!text) {
+    ApplyingScope applying(*this);
+    RestoreUserDataField(Window(), edit_.Text());
+    return 0;
+  }
+  edit_.UserTextChanged(*text);
   if (Window()) ReportSelection();
   return 0;
 }

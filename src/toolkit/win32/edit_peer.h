@@ -1,6 +1,7 @@
 #pragma once
-// A single-line edit field (EDIT, ES_AUTOHSCROLL) with 8-bit text (ANSI messages). Typing is
-// reported as UserTextChanged (EN_CHANGE) and the caret and selection as UserSelectionChanged;
+// A single-line edit field (EDIT, ES_AUTOHSCROLL) with 8-bit text (ANSI messages), holding only
+// what the system code page can (user_data_field.h). Typing is reported as UserTextChanged
+// (EN_CHANGE) and the caret and selection as UserSelectionChanged;
 // characters reach the control's key-press handler before the field (the inline editor's Enter
 // and Esc). Its parent window may be another control's (the command list).
 #include "toolkit/edit.h"

@@ -126,11 +126,10 @@ LRESULT FormWindow::OnClose() {
 LRESULT FormWindow::OnQueryEndSession() { return form_.UserCloseRequested() ? TRUE : FALSE; }
 
 LRESULT FormWindow::OnChar(WPARAM wParam, LPARAM lParam) {
-  const char typed = WideCharToAnsi(static_cast<wchar_t>(wParam));
-  const char left = form_.UserKeyPress(typed);
-  if (left == '\0') return 0;
-  const WPARAM character = left == typed ? wParam : AnsiCharToWide(left);
-  return DefWindowProcW(window_, WM_CHAR, character, lParam);
+  const std::optional<WPARAM> left =
+      FilterTypedCharacter(wParam, [this](char key) { return form_.UserKeyPress(key); });
+  if (!left) return 0;
+  return DefWindowProcW(window_, WM_CHAR, *left, lParam);
 }
 
 void FormWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
@@ -149,7 +148,7 @@ void FormWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
   RECT area{};
   GetWindowRect(peer->Window(), &area);
   MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&area), 2);
-  MSG message{window_, WM_MOUSEMOVE, wParam, lParam, GetMessageTime(), {}};
+  MSG message{window_, WM_MOUSEMOVE, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
   message.pt = point;
   ClientToScreen(window_, &message.pt);
   tooltips_->SetArea(area, Utf8ToWide(peer->Subject().Hint()), message);

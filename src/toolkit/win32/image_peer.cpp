@@ -24,13 +24,13 @@ std::optional<LRESULT> ImagePeer::OnMessage(HWND window, UINT message, WPARAM wP
     case WM_ERASEBKGND:
       return 1;  // the paint covers every pixel
     case WM_LBUTTONDBLCLK:
-      // As the toolkit's controls see it: the double-click, then the button going down again.
-      image_.UserDoubleClicked();
-      [[fallthrough]];
     case WM_LBUTTONDOWN:
       // The left button's release reaches the image even when the pointer has left it; the
-      // capture ends before the release is reported.
+      // capture ends before the release is reported. It is taken before the double-click's
+      // handler runs: that handler (the replay) pumps, and the release comes in meanwhile.
       SetCapture(window);
+      // As the toolkit's controls see it: the double-click, then the button going down again.
+      if (message == WM_LBUTTONDBLCLK) image_.UserDoubleClicked();
       break;
     case WM_LBUTTONUP:
       if (GetCapture() == window) ReleaseCapture();

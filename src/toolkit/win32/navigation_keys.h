@@ -7,8 +7,8 @@
 
 namespace ostrel::toolkit::win32 {
 
-// For the message loop: when message is such a key inside a form, acts on it and answers true
-// (the message is used up); otherwise false.
+// For every loop that takes messages from the queue (message_pump.h): when message is such a key
+// inside a form, acts on it and answers true (the message is used up); otherwise false.
 bool HandleNavigationKey(const MSG& message);
 
 }  // namespace ostrel::toolkit::win32

@@ -15,7 +15,8 @@ constexpr int kBorderOverlap = 2;
 SpinEditPeer::SpinEditPeer(SpinEdit& spinEdit, HINSTANCE instance)
     : EditPeer(spinEdit, instance), spinEdit_(spinEdit) {
   if (!Window()) return;
-  DWORD style = WS_CHILD | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
+  ReportDecimalSeparator();
+  DWORD style = WS_CHILD | UDS_ALIGNRIGHT | UDS_SETBUDDYINT | UDS_NOTHOUSANDS;
   if (spinEdit_.Visible()) style |= WS_VISIBLE;
   if (!spinEdit_.Enabled()) style |= WS_DISABLED;
   upDown_ = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, style, 0, 0, GetSystemMetrics(SM_CXVSCROLL),
@@ -64,6 +65,21 @@ void SpinEditPeer::PlaceWindows() {
   SetWindowPos(Window(), nullptr, bounds.left, bounds.top, fieldWidth, bounds.Height(), kPlaceOnly);
   SetWindowPos(upDown_, nullptr, bounds.right - upDownWidth, bounds.top, upDownWidth,
                bounds.Height(), kPlaceOnly);
+}
+
+void SpinEditPeer::ReportDecimalSeparator() {
+  char separator[4] = {};
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, sizeof separator) == 2)
+    spinEdit_.UserDecimalSeparator(separator[0]);
+}
+
+std::optional<LRESULT> SpinEditPeer::OnMessage(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+  if (window == Window() && message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+    spinEdit_.UserStepped(wParam == VK_UP ? 1 : -1);
+    return 0;
+  }
+  return EditPeer::OnMessage(window, message, wParam, lParam);
 }
 
 std::optional<LRESULT> SpinEditPeer::OnNotify(HWND source, NMHDR& header) {

@@ -14,11 +14,13 @@ namespace {
 const std::filesystem::path kWin32Folder = OSTREL_E2E_WIN32_DIR;
 const std::filesystem::path kBuildFolder = OSTREL_E2E_BUILD_DIR;
 const std::filesystem::path kFixturesFolder = OSTREL_E2E_FIXTURES_DIR;
+const std::filesystem::path kWinePrefixScript = OSTREL_E2E_WINE_PREFIX_SCRIPT;
 
 }  // namespace
 
 Win32Binaries BuiltWin32Binaries() {
   return {kWin32Folder / "src/app/win32/Ostrel.exe", kWin32Folder / "companions/kelvo/Kelvo.dll",
+          kWin32Folder / "companions/kelvo/test-route/Kelvo.dll",
           kWin32Folder / "companions/parser/parser.dll",
           kWin32Folder / "tests/e2e/win32/uiprobe.exe"};
 }
@@ -26,7 +28,8 @@ Win32Binaries BuiltWin32Binaries() {
 std::string MissingBinaries(const Win32Binaries& binaries) {
   std::string missing;
   for (const auto& path :
-       {binaries.ostrelExe, binaries.kelvoDll, binaries.parserDll, binaries.uiprobeExe})
+       {binaries.ostrelExe, binaries.kelvoDll, binaries.kelvoTestRouteDll, binaries.parserDll,
+        binaries.uiprobeExe})
     if (!std::filesystem::exists(path)) missing += " " + path.string();
   if (missing.empty()) return {};
   return "missing win32 binaries (build the win32 preset, or point OSTREL_WIN32_DIR at a win32 "
@@ -47,6 +50,8 @@ std::filesystem::path WinePrefixFolder() {
   if (const char* prefix = std::getenv("OSTREL_E2E_PREFIX"); prefix && *prefix) return prefix;
   return kBuildFolder / "e2e-prefix";
 }
+
+std::filesystem::path WinePrefixScript() { return kWinePrefixScript; }
 
 std::filesystem::path TestOutputFolder() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -9,6 +9,8 @@ namespace ostrel::e2e {
 struct Win32Binaries {
   std::filesystem::path ostrelExe;
   std::filesystem::path kelvoDll;
+  // The hook library's test build, with the route to drop its mouse hook (kelvo/test_route.h).
+  std::filesystem::path kelvoTestRouteDll;
   std::filesystem::path parserDll;
   std::filesystem::path uiprobeExe;
 };
@@ -22,6 +24,8 @@ std::filesystem::path FixturesFolder();
 std::string ReadFixture(const std::string& name);  // the bytes of tests/e2e/fixtures/<name>
 // The prefix of this build folder (<build>/e2e-prefix), or OSTREL_E2E_PREFIX when set.
 std::filesystem::path WinePrefixFolder();
+// scripts/wine-prefix of the source tree, which prepares a prefix.
+std::filesystem::path WinePrefixScript();
 // <build>/e2e-output/<test>, for the running test.
 std::filesystem::path TestOutputFolder();
 

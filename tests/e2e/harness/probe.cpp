@@ -110,6 +110,18 @@ void Probe::Type(std::string_view utf8Text, std::optional<std::string_view> cont
 
 void Probe::Close() { Run({"close"}); }
 
+std::string Probe::Focus() {
+  for (const auto& record : SplitRecords(Run({"focus"})))
+    if (record[0] == "focus") return record.size() > 1 ? record[1] : std::string();
+  throw std::runtime_error("the probe printed no focus record");
+}
+
+void Probe::SetClipboard(std::string_view utf8Text) {
+  Run({"clipboard", ProbeArgument(utf8Text)});
+}
+
+void Probe::DropMouseHook() { Run({"drop-mouse-hook"}); }
+
 namespace {
 
 // The fields after the kind of the one record a command prints.
@@ -130,11 +142,6 @@ void Probe::Broadcast(std::string_view messageName) { Run({"broadcast", std::str
 
 std::string Probe::ControlAt(int x, int y) {
   const Record fields = OnlyRecord(Run({"at", std::to_string(x), std::to_string(y)}), "at");
-  return fields.empty() ? std::string() : fields[0];
-}
-
-std::string Probe::FocusedControl() {
-  const Record fields = OnlyRecord(Run({"focus"}), "focus");
   return fields.empty() ? std::string() : fields[0];
 }
 

@@ -23,6 +23,9 @@ class Probe {
   WindowSnapshot List();
   RowsRecord Rows(std::string_view control);
   std::vector<TopLevelRecord> Windows();
+  // The named control that has the keyboard focus (the one its focused part belongs to); empty
+  // when none has it.
+  std::string Focus();
 
   // These post or send to the program and return without waiting for its handling; wait for
   // the effect with PollUntil.
@@ -33,6 +36,10 @@ class Probe {
   void Key(std::string_view virtualKey, std::optional<std::string_view> control = std::nullopt);
   void Type(std::string_view utf8Text, std::optional<std::string_view> control = std::nullopt);
   void Close();
+  // Puts the text on the clipboard, for a real Ctrl+V to paste.
+  void SetClipboard(std::string_view utf8Text);
+  // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).
+  void DropMouseHook();
 
   // The program as a whole (see probe_shell_commands.h).
   bool TrayIconExists();
@@ -40,7 +47,6 @@ class Probe {
   void Broadcast(std::string_view messageName);
   // The innermost named control at a client point of the main window; empty for none.
   std::string ControlAt(int x, int y);
-  std::string FocusedControl();
   void SysCommand(unsigned command);
   int MainWindowCount();
   struct ProcessMemory {

@@ -43,6 +43,12 @@ Bounds Union(const Bounds& first, const Bounds& second) {
   return {left, top, right - left, bottom - top};
 }
 
+Bounds ClientArea(const MainWindowRecord& window) {
+  const int border = (window.outer.width - window.clientWidth) / 2;
+  return {window.outer.left + border, window.outer.top + window.outer.height - window.clientHeight - border,
+          window.clientWidth, window.clientHeight};
+}
+
 std::optional<ControlRecord> WindowSnapshot::Find(std::string_view name) const {
   for (const auto& control : controls)
     if (control.name == name) return control;

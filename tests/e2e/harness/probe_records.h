@@ -30,6 +30,10 @@ struct MainWindowRecord {
   int clientHeight = 0;
 };
 
+// The window's client area on the screen. The side borders are equal and the bottom border as
+// wide as a side one; the rest of the height above the client area is the caption.
+Bounds ClientArea(const MainWindowRecord& window);
+
 struct ControlRecord {
   std::string name;
   int id = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "e2e/harness/e2e_paths.h"
 #include "e2e/harness/polling.h"
 
 namespace ostrel::e2e {
@@ -54,41 +55,19 @@ WinePrefix::~WinePrefix() {
   if (lockFd_ >= 0) close(lockFd_);
 }
 
-// Debian ships Wine's own fonts (the dialog font, the caption-button glyphs) apart, where this
-// Wine does not look: the prefix's font folder is where every Wine finds them.
-void WinePrefix::InstallWineFonts() {
-  const std::filesystem::path source = "/usr/share/wine/fonts";
-  const std::filesystem::path target = folder_ / "drive_c" / "windows" / "Fonts";
-  std::error_code error;
-  if (!std::filesystem::is_directory(source, error)) return;
-  std::filesystem::create_directories(target, error);
-  for (const auto& font : std::filesystem::directory_iterator(source, error))
-    std::filesystem::copy_file(font.path(), target / font.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing, error);
-}
-
 void WinePrefix::Initialise(const Environment& environment, const std::filesystem::path& logFile,
                             const std::string& windowsVersion) {
-  RunStep({{"wineboot", "-i"}, environment, {}}, 120s, logFile);
-  InstallWineFonts();
-  // With a default desktop every Wine program of the prefix opens in the same virtual desktop,
-  // where they see each other's windows and the low-level hooks see xdotool's input.
-  RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine\Explorer)", "/v", "Desktop", "/d",
-            kDesktopName, "/f"},
+  RunStep({{WinePrefixScript().string(), folder_.string(), kDesktopName, kDesktopSize},
            environment,
            {}},
-          60s, logFile);
-  RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine\Explorer\Desktops)", "/v", kDesktopName,
-            "/d", kDesktopSize, "/f"},
-           environment,
-           {}},
-          60s, logFile);
-  if (!windowsVersion.empty())
+          180s, logFile);
+  if (!windowsVersion.empty()) {
     RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine)", "/v", "Version", "/d", windowsVersion, "/f"},
              environment,
              {}},
             60s, logFile);
-  RunStep({{"wineserver", "-w"}, environment, {}}, 60s, logFile);
+    RunStep({{"wineserver", "-w"}, environment, {}}, 60s, logFile);
+  }
   std::ofstream(folder_ / kReadyMarker) << "initialised for the end-to-end tests\n";
 }
 

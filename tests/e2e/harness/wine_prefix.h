@@ -14,9 +14,10 @@ class WinePrefix {
   static constexpr const char* kDesktopName = "OstrelE2E";
   static constexpr const char* kDesktopSize = "1024x768";
 
-  // Takes the prefix's lock, waiting while another test holds it, then initialises the prefix
-  // if no earlier run finished that (wineboot -i, the default desktop, wineserver -w). Wine's
-  // first use of a prefix races when two processes do it at once, hence the lock.
+  // Takes the prefix's lock, waiting while another test holds it, then prepares the prefix with
+  // scripts/wine-prefix (wineboot -i, Wine's fonts, the default desktop, wineserver -w) if no
+  // earlier run finished that. Wine's first use of a prefix races when two processes do it at
+  // once, hence the lock.
   // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. Throws
   // std::runtime_error when the lock or the initialisation fails.
   // windowsVersion: set as the prefix's reported version when it is initialised (empty: Wine's).
@@ -29,7 +30,6 @@ class WinePrefix {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  void InstallWineFonts();
   void Initialise(const Environment& environment, const std::filesystem::path& logFile,
                   const std::string& windowsVersion);
 

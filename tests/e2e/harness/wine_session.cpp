@@ -75,7 +75,9 @@ CommandResult WineSession::RunWine(std::vector<std::string> arguments,
 
 CommandResult WineSession::RunTool(std::vector<std::string> arguments,
                                    std::chrono::milliseconds timeout) {
-  return RunCommand({std::move(arguments), environment(), {}}, timeout);
+  Environment tools = environment();
+  tools["LC_ALL"] = "C.UTF-8";
+  return RunCommand({std::move(arguments), std::move(tools), {}}, timeout);
 }
 
 void WineSession::Shutdown() {

@@ -15,8 +15,8 @@
 namespace ostrel::e2e {
 
 struct WineSessionOptions {
-  // LC_ALL of every process of the session: code page 1252 under Wine, and UTF-8 for xdotool's
-  // typing. "ru_RU.UTF-8" gives Wine code page 1251.
+  // LC_ALL of the session's Wine processes: "C.UTF-8" gives code page 1252, "ru_RU.UTF-8" code
+  // page 1251. The X tools always run under C.UTF-8, the one locale in which xdotool types UTF-8.
   std::string locale = "C.UTF-8";
   // The Windows version the prefix reports ("winxp": major version 5), in a prefix of its own
   // beside the shared one; empty: Wine's default (6.1), in the shared prefix.
@@ -46,7 +46,7 @@ class WineSession {
                           const std::filesystem::path& outputFile);
   // Runs `wine <arguments>` to its end.
   CommandResult RunWine(std::vector<std::string> arguments, std::chrono::milliseconds timeout);
-  // Runs a native X tool (xdotool, import) on the session's display to its end.
+  // Runs a native X tool (xdotool, import) on the session's display to its end, under C.UTF-8.
   CommandResult RunTool(std::vector<std::string> arguments, std::chrono::milliseconds timeout);
 
  private:

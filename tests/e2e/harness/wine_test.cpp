@@ -18,7 +18,6 @@ void WineTest::SetUp() {
   binaries_ = BuiltWin32Binaries();
   const std::string missing = MissingBinaries(binaries_);
   ASSERT_TRUE(missing.empty()) << missing;
-  outputFolder_ = TestOutputFolder();
   std::filesystem::remove_all(outputFolder_);
   std::filesystem::create_directories(outputFolder_);
   try {

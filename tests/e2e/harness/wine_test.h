@@ -31,6 +31,8 @@ class WineTest : public ::testing::Test {
   // `wine Ostrel.exe` there and waits for its main window. Use as
   // ASSERT_TRUE(StartProgram(...)).
   ::testing::AssertionResult StartProgram(const std::optional<std::string>& gestureIni);
+  // Programs started from now on get the hook library's test build as Kelvo.dll.
+  void UseHookLibraryTestRoute() { binaries_.kelvoDll = binaries_.kelvoTestRouteDll; }
 
   // The program's icon in the virtual desktop's tray, the only icon there.
   static constexpr Point kTrayIcon{1012, 757};
@@ -58,7 +60,8 @@ class WineTest : public ::testing::Test {
   void SaveFailureEvidence();
 
   Win32Binaries binaries_;
-  std::filesystem::path outputFolder_;
+  // Known from construction on, so that a fixture's members can name files in it.
+  std::filesystem::path outputFolder_ = TestOutputFolder();
   std::unique_ptr<WineSession> session_;
   std::unique_ptr<Probe> probe_;
   std::unique_ptr<XInput> input_;

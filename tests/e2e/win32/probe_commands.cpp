@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <cwchar>
 #include <string_view>
 
 #include "probe_shell_commands.h"
 #include "probe_text.h"
 #include "probe_window.h"
+#include "kelvo/test_route.h"
 #include "shell/control_ids.h"
 
 namespace ostrel::e2e {
@@ -24,7 +26,11 @@ const char kProbeUsage[] =
     "                             Back, Tab, Space, Delete, Left, Up, Right, Down, Shift)\n"
     "  type <text> [Name]         posts WM_CHAR for every character of text\n"
     "  windows                    the program's top-level windows, with dialogs' children\n"
+    "  focus                      the named control that has the keyboard focus, or none\n"
+    "  clipboard <text>           puts text on the clipboard (Unicode text)\n"
     "  close                      posts WM_CLOSE to the main window\n"
+    "  drop-mouse-hook            has the hook library's test build drop its mouse hook, as\n"
+    "                             Windows drops a hook that answered too slowly\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
     "Records (tab-separated, fields escaped the same way):\n"
@@ -37,6 +43,7 @@ const char kProbeUsage[] =
     "  toplevel <handle> <class> <text> <visible> <enabled> <left> <top> <width> <height> "
     "<owner>\n"
     "  child <parent-handle> <id> <class> <text> <visible> <enabled>\n"
+    "  focus <name>               the control the focus window belongs to (empty: none)\n"
     "Control bounds are in the client coordinates of the control's parent; the window's are\n"
     "screen coordinates. visible is the window's own flag; check is - for other controls;\n"
     "parent is the name of the control the control sits in, empty for the main window.\n";
@@ -275,6 +282,42 @@ int Windows(std::string& out) {
   return 0;
 }
 
+// The named control that the program's focus window is, or is part of (a combo box's field).
+int Focus(std::string& out) {
+  HWND main = RequireMainWindow();
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  std::string_view name;
+  if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
+    for (HWND window = info.hwndFocus; window && window != main && name.empty();
+         window = GetParent(window))
+      name = shell::ControlNameOf(static_cast<std::uint16_t>(GetDlgCtrlID(window)));
+  Record("focus").Add(name).WriteTo(out);
+  return 0;
+}
+
+int Clipboard(const std::vector<std::wstring>& arguments) {
+  if (arguments.size() != 2) throw ProbeError("clipboard needs a text");
+  const std::wstring text = UnescapeArgument(arguments[1]);
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (!memory) throw ProbeError("no memory for the clipboard");
+  std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(memory);
+    throw ProbeError("the clipboard is busy");
+  }
+  EmptyClipboard();
+  const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!put) {
+    GlobalFree(memory);
+    throw ProbeError("the clipboard refused the text");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out) {
@@ -289,6 +332,14 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"key") return Key(arguments);
   if (command == L"type") return Type(arguments);
   if (command == L"windows") return Windows(out);
+  if (command == L"focus") return Focus(out);
+  if (command == L"clipboard") return Clipboard(arguments);
+  if (command == L"drop-mouse-hook") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    PostMessageW(watch, kelvo::DropMouseHookMessage, 0, 0);
+    return 0;
+  }
   if (const auto code = RunShellProbeCommand(arguments, out)) return *code;
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);

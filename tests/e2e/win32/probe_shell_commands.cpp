@@ -18,7 +18,6 @@ const char kShellProbeUsage[] =
     "  tray-delete                removes that icon (NIM_DELETE), as a lost icon\n"
     "  broadcast <name>           sends the registered message to every top-level window\n"
     "  at <x> <y>                 the innermost named control at a client point: at <name>\n"
-    "  focus                      the named control with the keyboard focus: focus <name>\n"
     "  syscommand <number>        posts WM_SYSCOMMAND to the main window\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
     "  memory                     the program's private bytes and working set: memory <p> <w>\n";
@@ -77,18 +76,6 @@ int At(const std::vector<std::wstring>& arguments, std::string& out) {
   return 0;
 }
 
-int Focus(std::string& out) {
-  HWND main = MainWindowOrThrow();
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  std::string name;
-  if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info))
-    for (HWND window = info.hwndFocus; window && window != main && name.empty(); window = GetParent(window))
-      name = NameOf(window);
-  out += "focus\t" + name + "\n";
-  return 0;
-}
-
 int SysCommand(const std::vector<std::wstring>& arguments) {
   if (arguments.size() != 2) throw ProbeError("syscommand needs a command number");
   PostMessageW(MainWindowOrThrow(), WM_SYSCOMMAND, std::wcstoul(arguments[1].c_str(), nullptr, 0), 0);
@@ -126,7 +113,6 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"tray-delete") return TrayDelete();
   if (command == L"broadcast") return Broadcast(arguments);
   if (command == L"at") return At(arguments, out);
-  if (command == L"focus") return Focus(out);
   if (command == L"syscommand") return SysCommand(arguments);
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);

@@ -9,10 +9,10 @@
 
 #include "demo_form.h"
 #include "event_log.h"
-#include "platform/win32/win32_message_pump.h"
 #include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_window_system.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/message_pump.h"
 #include "toolkit/win32/win32_peer_factory.h"
 #include "toolkit/win32/windows_api.h"
 
@@ -48,7 +48,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
   toolkit::win32::demo::EventLog log(logPath);
 
   platform::win32::Win32ShellServices shell;
-  platform::win32::Win32MessagePump pump;
+  toolkit::win32::WindowMessagePump pump;
   platform::win32::Win32WindowSystem windows;
   toolkit::win32::Win32PeerFactory factory(instance);
   toolkit::Application application(shell, pump, &factory);

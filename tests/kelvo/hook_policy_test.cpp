@@ -102,10 +102,16 @@ const std::vector<MouseCase> kMouseCases = {
      {{Physical(WmMButtonUp, 100, 100), kMiddle, false, {}},
       {Physical(WmMButtonDown, 100, 100), kNoButton, false, {}},
       {Physical(WmMButtonUp, 100, 100), kMiddle, false, {}}}},
-    {"AReleaseWhileTheBlockHoldsNoButtonPassesAndEndsThePress",
+    // The program holds no button in the block while it replays a click, and a press reported
+    // before that may start a run meanwhile: its release must still end the run.
+    {"AReleaseWhosePressWasSwallowedIsSwallowedAndReportedWhateverTheBlockSays",
      {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
-      {Physical(WmMButtonUp, 100, 100), kNoButton, false, {}},
+      {Physical(WmMButtonUp, 100, 100), kNoButton, true, {WmMButtonUp, ReplayMiddle}},
       {Physical(WmMButtonUp, 100, 100), kMiddle, false, {}}}},
+    {"ADrawnReleaseWithTheBlockChangedToAnotherButtonIsStillTheTriggers",
+     {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
+      {Physical(WmMouseMove, 160, 100), kNoButton, false, {}},
+      {Physical(WmMButtonUp, 160, 100), kLeft, true, {WmMButtonUp}}}},
     {"ASecondPressWithoutARelease",
      {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
       {Physical(WmMouseMove, 300, 100), kMiddle, false, {}},

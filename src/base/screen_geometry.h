@@ -1,8 +1,10 @@
 #pragma once
 // Whole-pixel coordinates on the screen or on the preview image: x grows to the right, y downwards.
+// Plain values that the model's direction geometry and the platform's cursor and window calls
+// share, so neither depends on the other for them.
 #include <cstdint>
 
-namespace ostrel::model {
+namespace ostrel::geometry {
 
 struct Point {
   std::int32_t x = 0;
@@ -21,4 +23,4 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-}  // namespace ostrel::model
+}  // namespace ostrel::geometry

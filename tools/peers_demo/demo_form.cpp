@@ -1,9 +1,11 @@
 #include "demo_form.h"
 
 #include <string>
+#include <string_view>
 
 #include "dropped_file.h"
 #include "shell/control_ids.h"
+#include "texts/program_texts.h"
 
 namespace ostrel::toolkit::win32::demo {
 
@@ -25,8 +27,8 @@ std::string PointText(std::int32_t x, std::int32_t y) {
 }
 
 struct Texts {
-  const char* start;
-  const char* record;
+  std::string_view start;
+  std::string_view record;
   const char* remove;
   const char* scale;
   const char* advanced;
@@ -41,8 +43,8 @@ struct Texts {
 };
 
 constexpr Texts kTexts[] = {
-    {"Start",
-     "Record",
+    {texts::Start.english,
+     texts::Record.english,
      "Delete",
      "Symbol Scale:",
      "Advanced Record",
@@ -54,8 +56,8 @@ constexpr Texts kTexts[] = {
      "Autoload",
      "File and commands list",
      {"File", "Command", "Custom", "Mail", "Link"}},
-    {"Старт",
-     "Запись",
+    {texts::Start.russian,
+     texts::Record.russian,
      "Удалить",
      "Масштаб символа:",
      "Точная запись",
@@ -162,8 +164,8 @@ void DemoForm::Build() {
 
 void DemoForm::SetTexts(int language) {
   const Texts& texts = kTexts[language];
-  button1_.SetCaption(texts.start);
-  button2_.SetCaption(texts.record);
+  button1_.SetCaption(std::string(texts.start));
+  button2_.SetCaption(std::string(texts.record));
   button3_.SetCaption(texts.remove);
   button4_.SetCaption("Hide");
   button5_.SetCaption("Add");
@@ -216,8 +218,8 @@ void DemoForm::Wire() {
     button->OnClick = [this, button] { Log("click " + button->Name()); };
   button1_.OnClick = [this] {
     Log("click Button1");
-    button1_.SetCaption(button1_.Caption() == kTexts[language_].start ? "Waiting..."
-                                                                      : kTexts[language_].start);
+    const std::string_view start = kTexts[language_].start;
+    button1_.SetCaption(std::string(button1_.Caption() == start ? texts::Waiting.english : start));
   };
   button5_.OnClick = [this] {
     // A drop as the shell would make it, on the third row: the list's message map, the drop's

@@ -1,0 +1,44 @@
+#include "e2e/harness/click_log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace ostrel::e2e {
+
+std::vector<LogLine> ClickLog::Lines() const {
+  std::vector<LogLine> lines;
+  std::ifstream in(file_);
+  for (std::string text; std::getline(in, text);) {
+    if (!text.empty() && text.back() == '\r') text.pop_back();  // written in text mode
+    std::istringstream fields(text);
+    LogLine line;
+    int x = 0, y = 0;
+    fields >> line.tick >> line.micros >> line.event >> x >> y;
+    std::getline(fields >> std::ws, line.detail);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> ClickLog::Received() const {
+  std::vector<std::string> events;
+  for (const LogLine& line : Lines())
+    if (line.event != "ready" && line.event != "closed" && line.event != "hook")
+      events.push_back(line.event);
+  return events;
+}
+
+std::vector<std::string> ClickLog::Hooked() const {
+  std::vector<std::string> events;
+  for (const LogLine& line : Lines())
+    if (line.event == "hook") events.push_back(line.detail);
+  return events;
+}
+
+bool ClickLog::Has(const std::string& event) const {
+  const std::vector<LogLine> lines = Lines();
+  return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) { return line.event == event; });
+}
+
+}  // namespace ostrel::e2e

@@ -1,0 +1,56 @@
+#pragma once
+// The log of clicklog.exe, the test window that logs each button message it receives and, with
+// --hook, every button event of the desktop as its own low-level hook sees it.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ostrel::e2e {
+
+// One line of clicklog's log: "<tick> <microseconds> <event> <x> <y> [<detail>]".
+struct LogLine {
+  unsigned long tick = 0;        // GetTickCount, the clock of Wine's debug timestamps
+  unsigned long long micros = 0;  // the performance counter
+  std::string event;
+  std::string detail;  // for hook lines: "<button event> <injected>"
+};
+
+class ClickLog {
+ public:
+  explicit ClickLog(std::filesystem::path file) : file_(std::move(file)) {}
+  const std::filesystem::path& file() const { return file_; }
+
+  std::vector<LogLine> Lines() const;
+  // The button messages the window received, in order.
+  std::vector<std::string> Received() const;
+  // What clicklog's own hook saw, as "<event> <injected>".
+  std::vector<std::string> Hooked() const;
+  bool Ready() const { return Has("ready"); }
+  bool Closed() const { return Has("closed"); }
+
+ private:
+  bool Has(const std::string& event) const;
+
+  std::filesystem::path file_;
+};
+
+// For each hook line with `hooked` ("ldown 0"), the microseconds to the first later line for
+// which `arrived` holds.
+template <typename Arrived>
+std::vector<long long> DelaysAfterHook(const std::vector<LogLine>& lines, const std::string& hooked,
+                                       Arrived arrived) {
+  std::vector<long long> delays;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].event != "hook" || lines[i].detail != hooked) continue;
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      if (arrived(lines[j])) {
+        delays.push_back(static_cast<long long>(lines[j].micros - lines[i].micros));
+        break;
+      }
+    }
+  }
+  return delays;
+}
+
+}  // namespace ostrel::e2e
