@@ -118,6 +118,7 @@ TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
 
 TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
   ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(ShowFromTray());  // the program starts hidden; Esc goes to its window
   ASSERT_TRUE(Button2Shows("Record"));
   probe().Click("Button2");
   ASSERT_TRUE(Button2Shows("Recording..."));
@@ -138,6 +139,7 @@ TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
 
 TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
   ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(ShowFromTray());  // the program starts hidden; List1 is clicked on the screen
   // Aimed recording: no step comes from the cursor, only from clicks on the preview.
   probe().Click("CB2");
   ASSERT_TRUE(PollUntil([&] { return probe().List().Find("CB2")->check == 1; }, 5s, 50ms));
