@@ -14,7 +14,10 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
               [this](const std::string& fileName) { return OpenStore(fileName); },
               [this] { ProcessMessages(); }) {
   SetIcon(icon);
-  SetFont(toolkit::FontSpec{});
+  // The system's dialog face for the design's 8-point MS Sans Serif: the raster MS Sans Serif has
+  // the glyphs of one code page only, and the Russian texts would show as boxes on any system
+  // whose code page is not Cyrillic.
+  SetFont(toolkit::FontSpec{.nameUtf8 = "MS Shell Dlg", .height = -11});
   SetMinSize(kDesignWidth, kDesignHeight);
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
   SetCenteredOnScreen(true);
