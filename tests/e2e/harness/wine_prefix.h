@@ -2,6 +2,7 @@
 // The Wine prefix of the end-to-end tests: initialised once, then shared by every test of the
 // build folder, one test at a time.
 #include <filesystem>
+#include <string>
 
 #include "e2e/harness/child_process.h"
 
@@ -19,8 +20,9 @@ class WinePrefix {
   // once, hence the lock.
   // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. Throws
   // std::runtime_error when the lock or the initialisation fails.
+  // windowsVersion: set as the prefix's reported version when it is initialised (empty: Wine's).
   WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
-             const std::filesystem::path& logFile);
+             const std::filesystem::path& logFile, const std::string& windowsVersion = {});
   WinePrefix(const WinePrefix&) = delete;
   WinePrefix& operator=(const WinePrefix&) = delete;
   ~WinePrefix();  // releases the lock
@@ -28,7 +30,8 @@ class WinePrefix {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  void Initialise(const Environment& environment, const std::filesystem::path& logFile);
+  void Initialise(const Environment& environment, const std::filesystem::path& logFile,
+                  const std::string& windowsVersion);
 
   std::filesystem::path folder_;
   int lockFd_ = -1;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "probe_report_commands.h"
+#include "probe_shell_commands.h"
 #include "probe_text.h"
 #include "probe_window.h"
 #include "kelvo/test_route.h"
@@ -379,6 +380,7 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     return 0;
   }
   if (const auto code = RunReportProbeCommand(arguments, out)) return *code;
+  if (const auto code = RunShellProbeCommand(arguments, out)) return *code;
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);
     return 0;

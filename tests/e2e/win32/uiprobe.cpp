@@ -7,6 +7,7 @@
 
 #include "probe_commands.h"
 #include "probe_report_commands.h"
+#include "probe_shell_commands.h"
 #include "probe_window.h"
 
 namespace {
@@ -24,6 +25,7 @@ int wmain(int argc, wchar_t** argv) {
   if (arguments.empty() || arguments[0] == L"help") {
     WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kProbeUsage);
     WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kReportProbeUsage);
+    WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kShellProbeUsage);
     return 2;
   }
   std::string out;
