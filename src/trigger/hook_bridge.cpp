@@ -10,6 +10,18 @@ namespace {
 
 constexpr std::uint32_t kKeyReleased = 0x80000000u;  // bit 31 of a keystroke's flags
 
+// Counts a report as being handled for as long as its handler runs.
+class NestedReport {
+ public:
+  explicit NestedReport(std::int32_t& depth) : depth_(depth) { ++depth_; }
+  ~NestedReport() { --depth_; }
+  NestedReport(const NestedReport&) = delete;
+  NestedReport& operator=(const NestedReport&) = delete;
+
+ private:
+  std::int32_t& depth_;
+};
+
 }  // namespace
 
 HookBridge::HookBridge(ProgramContext& context, TriggerControls controls)
@@ -42,6 +54,12 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   // here, before anything pumps.
   const std::uint32_t thisPress = press ? ++lastPress_ : lastPress_;
   if (release) endedPress_ = lastPress_;
+  if (nestedReports_ >= MaxNestedReports) {
+    // Too deep to pump again; the run of the press that this release ends still ends.
+    if (release && RecognizerRuns()) context_.flags.TriggerReleased = true;
+    return;
+  }
+  const NestedReport nested(nestedReports_);
 
   if (const auto click = ReplayClickOf(code)) Replay(*click);
   context_.pump();

@@ -46,6 +46,10 @@ class HookBridge {
   // run began, or when the mouse hook is removed first. A release during a recording counts for
   // nothing.
   void WMHookEvent(std::uintptr_t code, std::intptr_t lParam);
+  // Every report pumps before it acts, and so handles the next queued report inside itself: a
+  // flood of queued reports would nest as deep as the queue is long and overflow the stack. A
+  // report that arrives this deep inside others only settles which press a release ends.
+  static constexpr std::int32_t MaxNestedReports = 64;
   void UseMouseClick();
   void UseLeftClick();
   void UseMiddleClick();
@@ -75,6 +79,8 @@ class HookBridge {
   // whose mouse hook was removed): a press is held while the two differ.
   std::uint32_t lastPress_ = 0;
   std::uint32_t endedPress_ = 0;
+  // Reports being handled now, one inside another.
+  std::int32_t nestedReports_ = 0;
 };
 
 }  // namespace ostrel::trigger
