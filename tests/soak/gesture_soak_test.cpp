@@ -77,10 +77,10 @@ TEST_F(GestureSoak, AThousandGesturesAndAThousandClicksLoseNothing) {
       DrawGesture(input(), kRightwardStart, {25, 0});
     else
       DrawGesture(input(), kDownwardStart, {0, 25});
-    std::this_thread::sleep_for(60ms);
+    std::this_thread::sleep_for(40ms);
     input().MouseMove(kClickPoint);
     input().Click(MouseButton::Middle);
-    std::this_thread::sleep_for(60ms);
+    std::this_thread::sleep_for(40ms);
     if (gesture == kSettled) {
       ASSERT_TRUE(allArrived(kSettled)) << "after " << kSettled << ": " << marks.AllLaunches() << " launches, "
                                         << Clicks(log).presses << " clicks";

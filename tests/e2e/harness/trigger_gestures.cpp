@@ -34,7 +34,7 @@ void DrawGesture(XInput& input, Point from, Point step, int moves) {
   for (int move = 1; move <= moves; ++move) path.push_back({from.x + step.x * move, from.y + step.y * move});
   // The first pause is the press's: the hook library's report starts the run, which takes the
   // anchor where the cursor is then.
-  input.Drag(MouseButton::Middle, from, path, 40, 15);
+  input.Drag(MouseButton::Middle, from, path, 30, 10);
 }
 
 ClickLog StartClickLog(WineSession& session, const std::filesystem::path& clicklogExe,

@@ -27,8 +27,8 @@ std::string CaptionOf(Probe& probe, std::string_view control);
 // Waits until UseMouse shows the trigger on.
 bool TriggerShowsOn(Probe& probe, std::chrono::milliseconds timeout);
 
-// A gesture with the middle button: press at `from`, `moves` moves of `step` pixels 15 ms apart
-// (the first after 40 ms, by when the run has its anchor), release.
+// A gesture with the middle button: press at `from`, `moves` moves of `step` pixels 10 ms apart
+// (the first after 30 ms, by when the run has its anchor), release.
 void DrawGesture(XInput& input, Point from, Point step, int moves = 4);
 
 // clicklog.exe in its own window at x y width height (screen), logging to <folder>/<name>.log;
