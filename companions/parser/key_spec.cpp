@@ -49,6 +49,7 @@ class Translator {
       const char character = text_[position_];
       if (character == ')') {
         if (!groupStart) throw ParseError{position_, "\")\" without \"(\""};
+        if (position_ == *groupStart + 1) throw ParseError{*groupStart, "an empty group"};
         ++position_;
         return;
       }

@@ -108,6 +108,8 @@ const std::vector<FaultCase> kFaults = {
     {"AnOpenGroup", "x(ab", 1, "\"(\" without \")\""},
     {"AGroupCutByTheSemicolon", "^(ab;)", 1, "\"(\" without \")\""},
     {"ACloseWithoutOpen", "ab)", 2, "\")\" without \"(\""},
+    {"AnEmptyGroup", "a()", 1, "an empty group"},
+    {"AnEmptyGroupUnderAModifier", "^(+())", 3, "an empty group"},
     {"AnOpenBrace", "a{ENTER", 1, kNoBrace},
     {"ABraceAtTheEnd", "a{", 1, kNoBrace},
     {"ABraceHoldingOnlyItsClose", "{}", 0, kNoBrace},
