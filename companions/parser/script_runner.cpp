@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <span>
+#include <vector>
 
 #include "parser/key_releases.h"
 
@@ -33,9 +34,40 @@ UINT Send(std::span<const KeyEvent> events) {
   return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Keys and window actions go to the window in front, and a change of the foreground window
+// completes only as the threads involved handle it. The program has just switched the foreground
+// to the desktop and back, and for a few milliseconds after that there can be no window in front,
+// or one without a focus (seen under Wine): keys sent then are lost. So each keys or window
+// statement waits until the same window has been in front, active and with a focus, at three
+// looks in a row; at most half a second, for a window that never takes the focus.
+bool InFrontWithFocus(HWND window) {
+  if (window == nullptr) return false;
+  GUITHREADINFO thread{};
+  thread.cbSize = sizeof(thread);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread)) return false;
+  return thread.hwndActive == window && thread.hwndFocus != nullptr;
+}
+
+HWND SettledForegroundWindow() {
+  constexpr int kSteadyLooks = 3;
+  constexpr DWORD kLookEveryMilliseconds = 5;
+  constexpr DWORD kAtMostMilliseconds = 500;
+  const DWORD start = GetTickCount();
+  HWND previous = nullptr;
+  int steady = 0;
+  for (;;) {
+    const HWND window = GetForegroundWindow();
+    steady = InFrontWithFocus(window) && (steady == 0 || window == previous) ? steady + 1 : 0;
+    previous = window;
+    if (steady == kSteadyLooks || GetTickCount() - start >= kAtMostMilliseconds) return window;
+    Sleep(kLookEveryMilliseconds);
+  }
+}
+
 // All of a statement's events go in one call, so that nothing the user does comes in between;
 // when the system takes only part of them, the keys that part left down go up at once.
 bool SendKeyEvents(const SendKeys& keys) {
+  SettledForegroundWindow();
   const UINT sent = Send(keys.events);
   if (sent == keys.events.size()) return true;
   const std::vector<KeyEvent> releases = ReleasesOfKeysLeftDown(std::span(keys.events).first(sent));
@@ -52,7 +84,7 @@ bool Open(const Run& run) {
 
 // Posted, not sent: a window that does not answer cannot hold the program's thread.
 void ActOnWindow(const WindowAction& action) {
-  const HWND window = GetForegroundWindow();
+  const HWND window = SettledForegroundWindow();
   if (window == nullptr) return;
   const auto command = [&](WPARAM systemCommand) { PostMessageW(window, WM_SYSCOMMAND, systemCommand, 0); };
   const auto placeAbove = [&](HWND after) {

@@ -72,15 +72,6 @@ TEST_P(CommandTest, StandsForItsActions) {
 INSTANTIATE_TEST_SUITE_P(Commands, CommandTest, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return info.param.name; });
 
-struct FaultCase {
-  std::string name;
-  std::string command;
-  std::size_t position;
-  std::string message;
-};
-
-void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.command; }
-
 const std::string kWaitRange = "a time from 0 to 10000 ms";
 const std::string kOpenQuote = "a quote without its closing quote";
 
@@ -120,7 +111,7 @@ class CommandFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(CommandFaultTest, IsReportedWhereItIsAndNothingIsLeftToRun) {
   const FixedKeyboard keyboard;
-  const auto result = ParseCommand(GetParam().command, keyboard);
+  const auto result = ParseCommand(GetParam().text, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(result));
   EXPECT_EQ(std::get<ParseError>(result), (ParseError{GetParam().position, GetParam().message}));
 }

@@ -86,15 +86,6 @@ TEST_P(KeySpecTest, SendsItsEvents) {
 INSTANTIATE_TEST_SUITE_P(Specs, KeySpecTest, ::testing::ValuesIn(kSpecs),
                          [](const auto& info) { return info.param.name; });
 
-struct FaultCase {
-  std::string name;
-  std::string spec;
-  std::size_t position;
-  std::string message;
-};
-
-void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.spec; }
-
 const std::string kNoBrace = "\"{\" without \"}\"";
 const std::string kCount = "a repeat count from 1 to 100";
 const std::string kNoKey = "a modifier needs a key after it";
@@ -130,7 +121,7 @@ class KeySpecFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(KeySpecFaultTest, IsReportedWhereItIs) {
   const FixedKeyboard keyboard;
-  const auto result = TranslateKeySpec(GetParam().spec, 0, keyboard);
+  const auto result = TranslateKeySpec(GetParam().text, 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(result));
   EXPECT_EQ(std::get<ParseError>(result), (ParseError{GetParam().position, GetParam().message}));
 }

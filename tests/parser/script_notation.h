@@ -1,7 +1,9 @@
 #pragma once
 // Key events written the way the tests read them (Press(ControlKey), Typed(u"ab"), joined with
-// +), and readable printing of every script value when a test fails.
+// +), the rows of the fault tables, and readable printing of every script value when a test
+// fails.
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +40,15 @@ inline KeyEvents Typed(std::u16string_view units) {
   }
   return events;
 }
+
+// A text with a fault, where the fault is and what it says; the tests print it as its text.
+struct FaultCase {
+  std::string name;
+  std::string text;
+  std::size_t position;
+  std::string message;
+};
+inline void PrintTo(const FaultCase& fault, std::ostream* out) { *out << fault.text; }
 
 inline void PrintTo(const KeyEvent& event, std::ostream* out) {
   if (event.kind == KeyEvent::Kind::Unicode) {

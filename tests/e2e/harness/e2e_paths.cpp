@@ -56,4 +56,11 @@ std::filesystem::path TestOutputFolder() {
   return kBuildFolder / "e2e-output" / name;
 }
 
+std::string WindowsPath(const std::filesystem::path& path) {
+  std::string text = "Z:" + path.string();
+  for (char& character : text)
+    if (character == '/') character = '\\';
+  return text;
+}
+
 }  // namespace ostrel::e2e

@@ -24,5 +24,7 @@ std::string ReadFixture(const std::string& name);  // the bytes of tests/e2e/fix
 std::filesystem::path WinePrefixFolder();
 // <build>/e2e-output/<test>, for the running test.
 std::filesystem::path TestOutputFolder();
+// A folder or file as the program sees it under Wine, through the Z: drive.
+std::string WindowsPath(const std::filesystem::path& path);
 
 }  // namespace ostrel::e2e
