@@ -301,7 +301,7 @@ TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {
 }
 
 TEST_F(TriggerTest, WhileAMessageBoxShowsTheMouseKeepsWorkingForOtherWindows) {
-  // parser.dll reports every script as not parsed: the launch shows the parse error box.
+  // "script" is no statement of the script language: the launch shows the parse error box.
   ASSERT_TRUE(StartWithGesture("*Broken,,script"));
   const ClickLog log = StartClickLog("clicks", {"--hook"});
 
