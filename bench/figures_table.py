@@ -26,7 +26,8 @@ def benchmarks(name):
     text = read(name + ".json")
     if text is None:
         return {}
-    return {b["name"]: b for b in json.loads(text)["benchmarks"]}
+    # By the name as registered: a fixed iteration count adds "/iterations:N" to the shown name.
+    return {re.sub(r"/iterations:\d+$", "", b["name"]): b for b in json.loads(text)["benchmarks"]}
 
 
 def figures(step):

@@ -185,6 +185,26 @@ TEST_F(BindingTest, ASecondClickOpensTheEditBoxWhoseTypedPathBindsAndTheDrawnGes
   EXPECT_TRUE(program().Running());
 }
 
+// The open-file dialog's library is loaded at its first opening: a real double-click on a row
+// opens the dialog, and the file named in it binds.
+TEST_F(BindingTest, ADoubleClickOpensTheFileDialogAndTheFileNamedThereBinds) {
+  Start("[Main]\r\nNum=2\r\n1=0 \r\na0=C:\\none.exe\r\n2=90 \r\n", 2);
+  input().MouseMove(OnRow(1));
+  input().Click(MouseButton::Left, 2, 100);
+  std::optional<TopLevelRecord> dialog;
+  ASSERT_TRUE(PollUntil([&] { return (dialog = OpenWindowOfClass("#32770")).has_value(); }, 10s, 100ms))
+      << "no dialog";
+  Screenshot("dialog");
+
+  // The dialog opens with its file name field focused.
+  const std::string chosen = WindowsPath(programFolder().ostrelExe());
+  input().Type(chosen);
+  input().Key("Return");
+  EXPECT_TRUE(FileHolds("Main", "A1", chosen)) << File();
+  EXPECT_TRUE(PollUntil([&] { return !OpenWindowOfClass("#32770"); }, 5s, 100ms)) << "the dialog stayed";
+  EXPECT_THAT(probe().Rows("List2").rows, ElementsAre("C:\\none.exe", chosen));
+}
+
 TEST_F(BindingTest, ADroppedFileBindsItsWholePathToTheRowItLandsOn) {
   Start("[Main]\r\nNum=3\r\n1=0 \r\n2=90 \r\n3=180 \r\n", 3);
   ClickAt(OnRow(0));
