@@ -36,6 +36,9 @@ class Probe {
   void Key(std::string_view virtualKey, std::optional<std::string_view> control = std::nullopt);
   void Type(std::string_view utf8Text, std::optional<std::string_view> control = std::nullopt);
   void Close();
+  // Presses the button or check box with that text (without its '&' marks) in another program's
+  // window of that caption, such as an installer's page. False while there is none.
+  bool Press(std::string_view windowCaption, std::string_view buttonText);
   // Puts the text on the clipboard, for a real Ctrl+V to paste.
   void SetClipboard(std::string_view utf8Text);
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).

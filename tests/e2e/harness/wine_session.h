@@ -18,6 +18,10 @@ struct WineSessionOptions {
   // LC_ALL of the session's Wine processes: "C.UTF-8" gives code page 1252, "ru_RU.UTF-8" code
   // page 1251. The X tools always run under C.UTF-8, the one locale in which xdotool types UTF-8.
   std::string locale = "C.UTF-8";
+  // The Wine prefix; empty: the build folder's, which the tests share (WinePrefixFolder()).
+  std::filesystem::path prefixFolder{};
+  // Made anew for this session: whatever an earlier run left in it is gone.
+  bool freshPrefix = false;
 };
 
 class WineSession {
