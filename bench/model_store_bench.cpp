@@ -1,7 +1,8 @@
 // The store's heaviest work: the start-up load of a full Gesture.ini (101 gestures of 101 steps,
-// their commands, 200 catalogue lines) and the delete of gesture 0 of 101, which moves every later
-// key down (about 200 reads and 200 writes, each write replacing the file). The files live in the
-// system's temporary folder (TMPDIR), on its real file system.
+// their commands, 200 catalogue lines), the delete of gesture 0 of 101, which moves every later key
+// down (about 200 reads and 200 writes), and the delete of catalogue line 1 of 200, which does the
+// same for the catalogue. Each delete reaches the file as one replace, flushed to the disk. The
+// files live in the system's temporary folder (TMPDIR), on its real file system.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "model/catalogue_lines.h"
 #include "model/gesture_load.h"
 #include "model/gesture_table.h"
 #include "model/memory_list_rows.h"
@@ -95,28 +97,48 @@ void BM_LoadFullStoreJustWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadFullStoreJustWritten)->Unit(benchmark::kMillisecond);
 
-void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
+// The full store on disk and what its start-up load made of it, for the deletes to start from.
+struct LoadedFullStore {
+  LoadedFullStore() {
+    folder.Write(file);
+    GestureStore store(".\\gesture.ini", folder.Path());
+    LoadGestures(store, table, list1, list2, catalogue, nullptr);
+  }
   Folder folder;
   const std::string file = FullStore();
-  GestureTable loaded;
-  MemoryListRows loadedList1, loadedList2, catalogue;
-  folder.Write(file);
-  {
-    GestureStore store(".\\gesture.ini", folder.Path());
-    LoadGestures(store, loaded, loadedList1, loadedList2, catalogue, nullptr);
-  }
+  GestureTable table;
+  MemoryListRows list1, list2, catalogue;
+};
+
+void BM_DeleteFirstOfHundredAndOneGestures(benchmark::State& state) {
+  const LoadedFullStore loaded;
   for (auto _ : state) {
     state.PauseTiming();
-    folder.Write(file);
-    GestureTable table = loaded;
-    MemoryListRows list1 = loadedList1, list2 = loadedList2;
+    loaded.folder.Write(loaded.file);
+    GestureTable table = loaded.table;
+    MemoryListRows list1 = loaded.list1, list2 = loaded.list2;
     list1.SetItemIndex(0);
     state.ResumeTiming();
-    GestureStore store(".\\Gesture.ini", folder.Path());
+    GestureStore store(".\\Gesture.ini", loaded.folder.Path());
     DeleteGesture(table, list1, list2, store);
     if (table.GestureCount != MaxGestures - 1) throw std::logic_error("delete did not happen");
   }
 }
 BENCHMARK(BM_DeleteFirstOfHundredAndOneGestures)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteFirstOfTwoHundredCatalogueLines(benchmark::State& state) {
+  const LoadedFullStore loaded;
+  for (auto _ : state) {
+    state.PauseTiming();
+    loaded.folder.Write(loaded.file);
+    MemoryListRows catalogue = loaded.catalogue;
+    catalogue.SetItemIndex(0);
+    state.ResumeTiming();
+    GestureStore store(".\\Gesture.ini", loaded.folder.Path());
+    DeleteCatalogueLine(store, catalogue);
+    if (catalogue.Count() != 199) throw std::logic_error("delete did not happen");
+  }
+}
+BENCHMARK(BM_DeleteFirstOfTwoHundredCatalogueLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Arbitrary bytes as Gesture.ini, through the start-up loads. Checks what the rest of the program
 // relies on: the count and every length within 101, List1 and List2 aligned with the table rows,
-// texts within the read limit, the error reports in their one form, and that a write elsewhere in
-// the file changes nothing the loads see.
+// texts within the read limit, at most one error box per load in its one form, and that a write
+// elsewhere in the file changes nothing the loads see.
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "model/gesture_load.h"
 #include "model/memory_list_rows.h"
+#include "model/profile_document.h"
 #include "model/script_label.h"
 #include "model/stored_settings.h"
 
@@ -94,9 +96,21 @@ void CheckInvariants(const Loaded& loaded, std::size_t inputLines) {
   }
   Check(static_cast<std::size_t>(loaded.catalogue.Count()) <= inputLines, "catalogue items come from lines");
   for (const std::string& item : loaded.catalogue.Items()) Check(item.size() <= MaxReadLength, "catalogue item limit");
+  // However many steps are bad, a load shows at most one box: the first bad step, then how many
+  // more there were.
+  Check(loaded.reports.size() <= 1, "at most one error box per load");
   const std::string suffix = "' is not a valid integer value";
+  const std::string more = " more steps in Gesture.ini are no whole numbers either; all of them were skipped.";
   for (const std::string& report : loaded.reports) {
-    Check(report.size() > suffix.size() + 1 && report.front() == '\'' && report.ends_with(suffix), "report text");
+    const auto lineEnd = report.find("\r\n");
+    const std::string first = report.substr(0, lineEnd);
+    Check(first.size() > suffix.size() + 1 && first.front() == '\'' && first.ends_with(suffix), "report text");
+    if (lineEnd == std::string::npos) continue;
+    const std::string second = report.substr(lineEnd + 2);
+    Check(second.ends_with(more) && second.size() > more.size() &&
+              std::all_of(second.begin(), second.end() - static_cast<std::ptrdiff_t>(more.size()),
+                          [](char c) { return c >= '0' && c <= '9'; }),
+          "the count of more bad steps");
   }
   Check(loaded.settings.scale.size() <= MaxReadLength, "scale limit");
 }
@@ -115,7 +129,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A write to a section that the loads do not read must leave all they read as it was.
   const std::string probe = "probe value " + std::to_string(size);
-  GestureStore(".\\Gesture.ini", Directory()).WriteString("OstrelFuzzProbe", "key", probe);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  try {
+    GestureStore(".\\Gesture.ini", Directory()).WriteString("OstrelFuzzProbe", "key", probe);
+  } catch (const StoreError&) {
+    // Only a UTF-16 file refuses 8-bit lines, and it stays as it was.
+    std::ifstream in(file, std::ios::binary);
+    const std::string after{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Check(IsUtf16Text(bytes) && after == bytes, "only a UTF-16 file refuses a write, untouched");
+    return 0;
+  }
+  Check(!IsUtf16Text(bytes), "a UTF-16 file is never written");
   Check(GestureStore("Gesture.ini", Directory()).ReadString("ostrelfuzzprobe", "KEY", "") == probe, "probe reads back");
   Loaded second;
   LoadAll(second);

@@ -5,6 +5,7 @@
 // the context first, then the controls it touches and the other subsystems it calls.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "model/gesture_store.h"
@@ -29,6 +30,9 @@ struct ProgramContext {
   // each poll.
   std::function<void()> pump;
   model::ProgramFlags flags;
+  // The program's folder with a trailing backslash, the current directory from start-up on; set
+  // back as the current directory after the file dialog may have moved it.
+  std::string ProgramDirectory;
   // 0 English, 1 Russian; read whenever a text of the program is shown.
   std::int32_t LanguageIndex = 0;
   // The foreground window remembered by the last foreground shuffle.

@@ -19,16 +19,32 @@ void LoadCatalogue(GestureStore& store, ListRows& catalogue) {
 
 void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, ListRows& list2,
                   ListRows& catalogue, const ErrorReport& report) {
+  // One box for the whole load, however many steps are bad: the first, and how many followed.
+  std::string firstBadStep;
+  std::int64_t moreBadSteps = 0;
+  const ErrorReport countBadStep = [&](const std::string& message) {
+    if (firstBadStep.empty()) {
+      firstBadStep = message;
+    } else {
+      ++moreBadSteps;
+    }
+  };
   const std::int32_t count = std::clamp(store.ReadInteger(MainSection, GestureCountKey, 0), 0, MaxGestures);
   table.GestureCount = count;
   LoadCatalogue(store, catalogue);
   for (std::int32_t row = 0; row < count; ++row) {
-    ParseAngleText(store.ReadString(MainSection, AngleKey(row), ""), table, row, report);
+    ParseAngleText(store.ReadString(MainSection, AngleKey(row), ""), table, row, countBadStep);
     std::string& command = table.GestureCommands[static_cast<std::size_t>(row)];
     command = store.ReadString(MainSection, CommandKey(row), "");
     list1.Add(std::to_string(row));
     list2.Add(CommandRowText(command));
   }
+  if (firstBadStep.empty() || !report) return;
+  if (moreBadSteps > 0) {
+    firstBadStep += "\r\n" + std::to_string(moreBadSteps) +
+                    " more steps in Gesture.ini are no whole numbers either; all of them were skipped.";
+  }
+  report(firstBadStep);
 }
 
 }  // namespace ostrel::model

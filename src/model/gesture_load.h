@@ -10,8 +10,10 @@ namespace ostrel::model {
 // Fills the table from "Num" and the angle and command keys, and both lists with one row for every
 // table row: List1 its number, List2 its command, or "*" and the label for a script command. Also
 // fills the catalogue (LoadCatalogue). A "Num" above 101 loads the first 101 rows, below 0 none; a
-// row whose angle key is missing or empty loads without steps and keeps its list rows. Bad angle
-// tokens go to `report`; the load never writes the file.
+// row whose angle key is missing or empty loads without steps and keeps its list rows. Steps that
+// are no whole numbers are skipped and reported once, after the load: the first one's text
+// ("'<token>' is not a valid integer value"), and on a second line how many more there were. The
+// load never writes the file.
 void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, ListRows& list2,
                   ListRows& catalogue, const ErrorReport& report);
 

@@ -47,23 +47,61 @@ std::optional<std::int32_t> KeyNumber(std::string_view name, std::int32_t last) 
 GestureStore::GestureStore(std::string fileName, std::filesystem::path programDirectory)
     : fileName_(std::move(fileName)), file_(StorePath(fileName_, std::move(programDirectory))) {}
 
+GestureStore::GestureStore(GestureStore&& other) noexcept
+    : fileName_(std::move(other.fileName_)),
+      file_(std::move(other.file_)),
+      pending_(std::exchange(other.pending_, {})),
+      changed_(std::exchange(other.changed_, std::nullopt)),
+      exceptionsAtOpen_(other.exceptionsAtOpen_) {}
+
+GestureStore::~GestureStore() noexcept(false) {
+  if (std::uncaught_exceptions() > exceptionsAtOpen_) return;
+  Close();
+}
+
 void GestureStore::RaiseWriteError() const { throw StoreError("Unable to write to " + fileName_); }
 
+bool GestureStore::Change::ApplyTo(ProfileDocument& document) const {
+  return value ? document.Set(section, key, *value) : document.Erase(section, key);
+}
+
+const ProfileDocument& GestureStore::Current() { return changed_ ? *changed_ : file_.Document(); }
+
+void GestureStore::Collect(Change change) {
+  if (!changed_) changed_ = file_.Document();
+  change.ApplyTo(*changed_);
+  pending_.push_back(std::move(change));
+}
+
+void GestureStore::Close() {
+  if (pending_.empty()) return;
+  const std::vector<Change> changes = std::exchange(pending_, {});
+  changed_.reset();
+  // The changes go over the file as it is now, which a handler that ran nested inside this one
+  // may have changed meanwhile.
+  ProfileDocument next = file_.Document();
+  bool changed = false;
+  for (const Change& change : changes) changed = change.ApplyTo(next) || changed;
+  if (!changed) return;
+  try {
+    file_.Write(next);
+  } catch (const std::system_error&) {
+    const bool writes = std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.value.has_value(); });
+    if (writes) RaiseWriteError();
+  }
+}
+
 std::string GestureStore::ReadString(std::string_view section, std::string_view key, std::string_view defaultValue) {
-  const auto value = file_.Document().Find(section, key);
+  const auto value = Current().Find(section, key);
   return value ? ReadValueText(*value) : std::string(defaultValue);
 }
 
 void GestureStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  try {
-    file_.Update([&](ProfileDocument& document) { return document.Set(section, key, value); });
-  } catch (const std::system_error&) {
-    RaiseWriteError();
-  }
+  Collect(Change{std::string(section), std::string(key), std::string(value)});
 }
 
 std::int32_t GestureStore::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) {
-  const auto value = file_.Document().Find(section, key);
+  const auto value = Current().Find(section, key);
   if (!value) return defaultValue;
   return ParseStoreInteger(ReadValueText(*value)).value_or(defaultValue);
 }
@@ -81,20 +119,16 @@ void GestureStore::WriteBool(std::string_view section, std::string_view key, boo
 }
 
 void GestureStore::DeleteKey(std::string_view section, std::string_view key) {
-  try {
-    file_.Update([&](ProfileDocument& document) { return document.Erase(section, key); });
-  } catch (const std::system_error&) {
-    // A refused delete is not reported; the key stays in the file.
-  }
+  Collect(Change{std::string(section), std::string(key), std::nullopt});
 }
 
 bool GestureStore::ValueExists(std::string_view section, std::string_view key) {
-  return file_.Document().Contains(section, key);
+  return Current().Contains(section, key);
 }
 
 std::vector<std::int32_t> GestureStore::NumberedKeys(std::string_view section, std::int32_t last) {
   std::vector<std::int32_t> numbers;
-  for (const std::string_view name : file_.Document().KeyNames(section)) {
+  for (const std::string_view name : Current().KeyNames(section)) {
     if (const auto number = KeyNumber(name, last)) numbers.push_back(*number);
   }
   std::sort(numbers.begin(), numbers.end());

@@ -4,11 +4,16 @@
 // "Gesture.ini", any letter case) reaches the one file Gesture.ini in the program's directory, also
 // where the file system tells letter case apart.
 //
-// Reads see the file as it is at the call. Each write or delete is in the file when it returns
-// (see ProfileFile for how the file is replaced).
+// One store object is one transaction: its writes and deletes are collected and put in the file
+// together, as one atomic replace (see ProfileFile), when the handler closes or frees it. The file
+// is therefore always as it was before a handler's changes or after all of them. Reads see the
+// file as it is at the call, with the object's own changes over it once it holds some (from then
+// on the file is not looked at again until the changes are put in it).
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +39,11 @@ class GestureStore {
   // Windows built from the wide module path, so that any folder name works). Throws
   // std::invalid_argument for a name that is no spelling of Gesture.ini.
   GestureStore(std::string fileName, std::filesystem::path programDirectory);
+  GestureStore(GestureStore&& other) noexcept;
+  GestureStore& operator=(GestureStore&&) = delete;
+  // Freeing the object closes it (Close), which may raise StoreError; while an exception is
+  // already on its way out of the handler, the changes are dropped and the file stays as it was.
+  ~GestureStore() noexcept(false);
 
   const std::string& FileName() const { return fileName_; }
   const std::filesystem::path& Path() const { return file_.Path(); }
@@ -51,7 +61,7 @@ class GestureStore {
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue);
   // Writes "1" or "0".
   void WriteBool(std::string_view section, std::string_view key, bool value);
-  // Removes the key; a missing key, or a delete the file system refuses, is no error.
+  // Removes the key; a missing key is no error.
   void DeleteKey(std::string_view section, std::string_view key);
   // Whether the section lists the key, whatever its value.
   bool ValueExists(std::string_view section, std::string_view key);
@@ -60,11 +70,32 @@ class GestureStore {
   // catalogue load looks only at these, since no other key of 1 to `last` can exist.
   std::vector<std::int32_t> NumberedKeys(std::string_view section, std::int32_t last);
 
+  // Puts the collected changes in the file as one replace; the object may then collect more. A
+  // replace the file refuses (the file system, a read-only mark, a file that is not 8-bit text)
+  // raises StoreError and drops the changes, the file left as it was; when every change was a
+  // delete, the refusal is not reported.
+  void Close();
+
  private:
+  // One write (a value) or delete (none).
+  struct Change {
+    std::string section;
+    std::string key;
+    std::optional<std::string> value;
+    bool ApplyTo(ProfileDocument& document) const;
+  };
+
+  // The lines that reads see: the file's, or the file's as the first change found them with the
+  // changes made since.
+  const ProfileDocument& Current();
+  void Collect(Change change);
   [[noreturn]] void RaiseWriteError() const;
 
   std::string fileName_;
   ProfileFile file_;
+  std::vector<Change> pending_;
+  std::optional<ProfileDocument> changed_;
+  int exceptionsAtOpen_ = std::uncaught_exceptions();
 };
 
 // How a handler gets its store object: the window opens it for the file name as the handler

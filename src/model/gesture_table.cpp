@@ -54,6 +54,8 @@ void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const List
   }
   if (text.empty()) return;
   store.WriteString(MainSection, AngleKey(row), text);
+  // A key left by a hand-edited count below the stored rows must not bind the new gesture.
+  if (isNew) store.WriteString(MainSection, CommandKey(row), "");
   store.WriteInteger(MainSection, GestureCountKey, table.GestureCount);
 }
 
@@ -63,21 +65,27 @@ void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, Gestur
   // The lists mirror the table, so a selected row is always below the count.
   if (selected < 0 || selected >= count || count > MaxGestures) return;
 
+  // The store's part first, put in the file as one replace: when the file refuses it, the table
+  // and the lists stay as they were, as the file does.
   store.DeleteKey(MainSection, AngleKey(selected));
   store.DeleteKey(MainSection, CommandKey(selected));
+  for (std::int32_t i = selected + 1; i < count; ++i) {
+    store.WriteString(MainSection, AngleKey(i - 1), store.ReadString(MainSection, AngleKey(i), ""));
+    store.WriteString(MainSection, CommandKey(i - 1), store.ReadString(MainSection, CommandKey(i), ""));
+  }
+  store.DeleteKey(MainSection, AngleKey(count - 1));
+  store.DeleteKey(MainSection, CommandKey(count - 1));
+  store.WriteInteger(MainSection, GestureCountKey, count - 1);
+  store.Close();
+
   for (std::int32_t i = selected + 1; i < count; ++i) {
     const std::size_t from = static_cast<std::size_t>(i);
     const std::size_t to = from - 1;
     table.GestureCommands[to] = table.GestureCommands[from];
     table.GestureDirections[to] = table.GestureDirections[from];
     table.GestureLengths[to] = table.GestureLengths[from];
-    store.WriteString(MainSection, AngleKey(i - 1), store.ReadString(MainSection, AngleKey(i), ""));
-    store.WriteString(MainSection, CommandKey(i - 1), store.ReadString(MainSection, CommandKey(i), ""));
     list1.SetItem(i, std::to_string(i - 1));
   }
-  store.DeleteKey(MainSection, AngleKey(count - 1));
-  store.DeleteKey(MainSection, CommandKey(count - 1));
-
   // The vacated last row takes the cells of the first row past the table's end; at 101 gestures
   // there is none, and it takes the never-written value 0.
   const std::size_t last = static_cast<std::size_t>(count - 1);
@@ -89,7 +97,6 @@ void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, Gestur
     table.GestureDirections[last].fill(0);
   }
   table.GestureCount = count - 1;
-  store.WriteInteger(MainSection, GestureCountKey, table.GestureCount);
 
   list2.Delete(selected);
   list1.Delete(selected);

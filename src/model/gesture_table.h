@@ -44,15 +44,17 @@ void AppendStep(GestureTable& table, std::int32_t row, Direction direction);
 // Shortens the row by one step; the direction stays in its cell. Nothing at length 0.
 void RemoveLastStep(GestureTable& table, std::int32_t row);
 
-// Ends a recording: counts a new gesture, and when the row has steps writes its angle text and
-// then "Num". A row without steps writes nothing and stays in memory and in both lists.
+// Ends a recording: counts a new gesture, and when the row has steps writes its angle text, for a
+// new gesture an empty command, and then "Num". A row without steps writes nothing and stays in
+// memory and in both lists.
 void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const ListRows& list1,
                    GestureStore& store);
 
-// Deletes the gesture selected in List1 and moves every later gesture down one row, in memory, in
-// the store (the store's own values are moved) and in List1; removes the rows from both lists and
-// leaves none selected. Nothing, and no store access, when no row is selected. Clearing the
-// preview afterwards is the caller's.
+// Deletes the gesture selected in List1 and moves every later gesture down one row, in the store
+// (the store's own values are moved), in memory and in List1; removes the rows from both lists and
+// leaves none selected. The store's part is put in the file first (Close); when that is refused
+// (StoreError) the table and the lists are left as they were. Nothing, and no store access, when
+// no row is selected. Clearing the preview afterwards is the caller's.
 void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, GestureStore& store);
 
 }  // namespace ostrel::model

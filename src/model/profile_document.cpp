@@ -4,6 +4,16 @@
 
 namespace ostrel::model {
 
+namespace {
+
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+bool IsUtf16Text(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -32,7 +42,7 @@ ProfileDocument::Line ProfileDocument::Classify(std::string text, const std::str
   Line line;
   line.text = std::move(text);
   const std::string_view trimmed = TrimBlanks(line.text);
-  if (!trimmed.empty() && trimmed.front() == '[') {
+  if (!trimmed.empty() && trimmed.front() == '[' && trimmed.find(']') != std::string_view::npos) {
     std::string_view name = trimmed.substr(1);
     name = name.substr(0, name.find(']'));
     line.kind = Kind::Section;
@@ -54,6 +64,10 @@ ProfileDocument::Line ProfileDocument::Classify(std::string text, const std::str
 
 ProfileDocument ProfileDocument::Parse(std::string_view bytes) {
   ProfileDocument document;
+  if (bytes.starts_with(Utf8Mark)) {
+    document.byteOrderMark_ = true;
+    bytes.remove_prefix(Utf8Mark.size());
+  }
   std::string section;
   bool inSection = false;
   std::size_t start = 0;
@@ -95,7 +109,8 @@ std::string ProfileDocument::Serialise() const {
   std::size_t size = 0;
   for (const Line& line : lines_) size += line.text.size() + 2;
   std::string bytes;
-  bytes.reserve(size);
+  bytes.reserve(size + Utf8Mark.size());
+  if (byteOrderMark_) bytes += Utf8Mark;
   for (const Line& line : lines_) {
     bytes += line.text;
     bytes += "\r\n";

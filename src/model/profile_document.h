@@ -1,10 +1,12 @@
 #pragma once
 // The lines of a profile file and where its sections and keys are. Every line is kept as it was
 // read (other sections, comments, unknown keys, their order); only a line that a change names is
-// replaced, added or removed. Lines are written back with CR LF.
+// replaced, added or removed. Lines are written back with CR LF. A UTF-8 byte-order mark at the
+// start is no part of the first line, and is written back in front of it.
 //
 // Names of sections and keys compare without regard to the case of A to Z and without the blanks
-// and tabs around them. A key belongs to the section whose header comes last before it; a section
+// and tabs around them. A line whose first character (after blanks) is "[" opens the section named
+// up to the next "]"; without a "]" it opens none. A key belongs to the section whose header comes last before it; a section
 // that is opened more than once holds the keys of all its parts, the first line of a name winning.
 #include <cstddef>
 #include <optional>
@@ -51,11 +53,15 @@ class ProfileDocument {
   static std::string IndexName(std::string_view foldedSection, std::string_view foldedKey);
   void Reindex();
 
+  bool byteOrderMark_ = false;  // the file began with the UTF-8 mark
   std::vector<Line> lines_;
   std::unordered_map<std::string, std::size_t> firstKeyLine_;
   std::unordered_map<std::string, std::size_t> firstSectionLine_;
 };
 
+// Whether the bytes are UTF-16 text (they begin with its byte-order mark): no 8-bit line of them
+// can be read or written.
+bool IsUtf16Text(std::string_view bytes);
 // Blanks and tabs off both ends.
 std::string_view TrimBlanks(std::string_view text);
 // The letters A to Z turned to a to z; every other byte unchanged.

@@ -75,6 +75,14 @@ std::error_code WriteAndRename(const fs::path& temporary, const fs::path& target
   return result;
 }
 
+// The user's read-only mark: the rename would replace the file, and drop the mark, all the same.
+bool MarkedReadOnly(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) return false;
+  return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
 }  // namespace
 
 ProfileFile::ProfileFile(fs::path path) : path_(std::move(path)) {
@@ -87,22 +95,25 @@ const ProfileDocument& ProfileFile::Document() {
   std::string bytes;
   const ReadOutcome outcome = ReadWholeFile(path_, bytes, stamp_);
   if (stamp_ && !Settled(*stamp_)) stamp_.reset();
-  rewritable_ = outcome != ReadOutcome::Unreadable;
+  const bool wide = IsUtf16Text(bytes);
+  rewritable_ = outcome != ReadOutcome::Unreadable && !wide;
   if (bytes != bytes_) {
-    document_ = ProfileDocument::Parse(bytes);
+    document_ = ProfileDocument::Parse(wide ? std::string_view() : std::string_view(bytes));
     bytes_ = std::move(bytes);
   }
   return document_;
 }
 
-void ProfileFile::Replace() {
-  std::string bytes = document_.Serialise();
+void ProfileFile::Write(const ProfileDocument& document) {
+  Document();
+  std::string bytes = document.Serialise();
+  if (bytes == bytes_) return;
+  if (!rewritable_ || MarkedReadOnly(path_)) throw std::system_error(std::make_error_code(std::errc::permission_denied));
   if (const std::error_code error = WriteAndRename(temporaryPath_, path_, bytes)) {
-    // The file still holds bytes_: make the document match it again and look afresh next time.
-    document_ = ProfileDocument::Parse(bytes_);
-    stamp_.reset();
+    stamp_.reset();  // look afresh next time
     throw std::system_error(error);
   }
+  document_ = document;
   bytes_ = std::move(bytes);
   stamp_.reset();  // the file was written just now, so its stamp has not settled
 }

@@ -4,8 +4,11 @@
 // (identity, size, change times) tells that it is unchanged where the system offers one and the
 // file's times were over a second old when it was taken, since a change within the same clock
 // tick could leave fresher times as they were; otherwise the file's bytes are read and compared.
-// Each change replaces the whole file atomically: a sibling temporary file is written, flushed to
-// the disk and renamed over the old one, so a crash at any moment leaves the old file or the new one.
+// A write replaces the whole file atomically: a sibling temporary file is written, flushed to the
+// disk and renamed over the old one, so a crash at any moment leaves the old file or the new one
+// (and a temporary file that a crash left behind is overwritten and renamed by the next write).
+// A file the user marked read-only, or one that cannot be read as 8-bit lines (unreadable, or
+// UTF-16), is never replaced.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,18 +25,14 @@ class ProfileFile {
 
   const std::filesystem::path& Path() const { return path_; }
 
-  // The file's lines as they are now; a missing or unreadable file has none.
+  // The file's lines as they are now; a missing, unreadable or UTF-16 file has none.
   const ProfileDocument& Document();
 
-  // Lets `change` edit the document and, when it reports a change, replaces the file with it.
-  // Throws std::system_error when the file system refuses, or when the file exists but could not
-  // be read (a rewrite would lose what it holds); the file then stays as it was.
-  template <typename Change>
-  void Update(Change&& change) {
-    Document();
-    if (!rewritable_) throw std::system_error(std::make_error_code(std::errc::io_error));
-    if (change(document_)) Replace();
-  }
+  // Replaces the file with the document, unless that would leave its bytes as they are. Throws
+  // std::system_error when the file system refuses, when the file is marked read-only, or when it
+  // exists but could not be read as 8-bit lines (a rewrite would lose what it holds); the file
+  // then stays as it was.
+  void Write(const ProfileDocument& document);
 
   // What identifies one state of the file cheaply, where the system offers it (not on Windows).
   struct Stamp {
@@ -44,14 +43,12 @@ class ProfileFile {
   };
 
  private:
-  void Replace();
-
   std::filesystem::path path_;
   std::filesystem::path temporaryPath_;
   ProfileDocument document_;
   std::string bytes_;  // the file's bytes that document_ was parsed from or written as
   std::optional<Stamp> stamp_;  // of the file holding bytes_, kept only when it had settled
-  bool rewritable_ = true;  // the last look found the file readable or missing
+  bool rewritable_ = true;  // the last look found the file missing, or readable as 8-bit lines
 };
 
 }  // namespace ostrel::model

@@ -10,6 +10,12 @@ std::string CommandKey(std::int32_t row) {
   return key;
 }
 
+std::string BindingKey(std::int32_t row) {
+  std::string key = CommandKey(row);
+  key.front() = 'A';
+  return key;
+}
+
 std::string CatalogueKey(std::int32_t line) { return std::to_string(line); }
 
 }  // namespace ostrel::model

@@ -24,6 +24,8 @@ inline constexpr std::string_view CatalogueCountKey = "NumOfMessages";
 std::string AngleKey(std::int32_t row);
 // The command of table row `row` lives under "a" followed by the decimal text of row.
 std::string CommandKey(std::int32_t row);
+// The same key as the command list's bindings spell it: "A" followed by the decimal text of row.
+std::string BindingKey(std::int32_t row);
 // Catalogue line `line`, counted from 1, lives under the decimal text of line.
 std::string CatalogueKey(std::int32_t line);
 

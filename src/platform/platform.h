@@ -94,6 +94,8 @@ class ShellServices {
   virtual bool NotifyIcon(std::uint32_t operation, const TrayData& data) = 0;
   // DragQueryFileA / DragQueryPoint / DragFinish for a WM_DROPFILES drop.
   virtual std::uint32_t DroppedFileCount(DropHandle drop) = 0;
+  // The length of a dropped file's path, without its terminating zero.
+  virtual std::size_t DroppedFileLength(DropHandle drop, std::uint32_t index) = 0;
   virtual std::string DroppedFile(DropHandle drop, std::uint32_t index, std::size_t bufferSize) = 0;
   virtual Point DropPoint(DropHandle drop) = 0;
   virtual void FinishDrop(DropHandle drop) = 0;

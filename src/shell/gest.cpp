@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kelvo/hook_protocol.h"
+#include "shell/control_ids.h"
 #include "shell/language_texts.h"
 #include "shell/store_load.h"
 #include "shell/version.h"
@@ -50,6 +51,27 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   UseMiddle.OnClick = [this] { Trigger.UseMiddleClick(); };
   UseRight.OnClick = [this] { Trigger.UseRightClick(); };
   Timer2.OnTimer = [this] { Trigger.Timer2Timer(); };
+  // The script catalogue and the command list.
+  Button5.OnClick = [this] { Catalogue.Button5Click(); };
+  Button6.OnClick = [this] { Catalogue.Button6Click(); };
+  List2.OnDblClick = [this] { Commands.List2DblClick(); };
+  List2.OnMouseDown = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
+    Commands.List2MouseDown(button, x, y);
+  };
+  List2.OnMouseUp = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
+    Commands.List2MouseUp(button, x, y);
+  };
+  List2.OnContextPopup = [this](platform::Point position, bool& handled) {
+    Commands.List2ContextPopup(position, handled);
+  };
+  List2.Messages().Set(toolkit::kWmDropFiles, [this](std::uintptr_t drop, std::intptr_t lParam) {
+    Commands.WMDropFiles(drop, lParam);
+  });
+  N1.OnClick = [this] { Commands.N1Click(); };
+  N2.OnClick = [this] { Commands.N2Click(); };
+  N3.OnClick = [this] { Commands.N3Click(); };
+  N4.OnClick = [this] { Commands.N4Click(); };
+  N5.OnClick = [this] { Commands.N5Click(); };
 }
 
 void TForm1::FormCreate() {
@@ -59,10 +81,16 @@ void TForm1::FormCreate() {
   while (!directory.empty() && directory.back() != '\\' && directory.back() != '/')
     directory.pop_back();
   Context.platform.kernel.SetCurrentDirectory(directory);
-  ProgramDirectory = directory;
+  Context.ProgramDirectory = directory;
   ProgramFolder = Context.platform.kernel.ModulePath().parent_path();
+  // The command list's edit box, in List2's window.
+  toolkit::Edit& editor = Commands.CreateInlineEditor();
+  editor.SetName(std::string(kInlineEditor.name));
+  editor.SetControlId(kInlineEditor.id);
   // The hook library learns from the shared block where to post its reports.
   Trigger.CreateSharedBlock();
+  // Files dropped from the shell on the command list.
+  Commands.AcceptDroppedFiles();
 
   Context.flags.CommitRequest = false;
   LoadSettings(*this);
@@ -133,6 +161,10 @@ void TForm1::SetInitialState() {
   Button4.SetVisible(false);
   Restore1.SetDefault(true);
   N1.SetDefault(true);
+  OD.SetFilter("Executables|*.exe;*.bat;*.com|Images|*.bmp;*.jpg;*.tif;*.gif;*.iff;*.psd|All files|*.*");
+  OD.SetFilterIndex(1);
+  OD.SetOptions(toolkit::kOfnHideReadOnly | toolkit::kOfnPathMustExist | toolkit::kOfnFileMustExist |
+                toolkit::kOfnEnableSizing);
   Timer2.SetInterval(1000);
   Timer2.SetEnabled(true);
 }

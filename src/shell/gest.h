@@ -10,6 +10,8 @@
 #include "model/gesture_table.h"
 #include "platform/platform.h"
 #include "recognition/command_launcher.h"
+#include "binding/command_list.h"
+#include "binding/script_catalogue.h"
 #include "recognition/recognizer.h"
 #include "recording/gesture_delete.h"
 #include "recording/gesture_preview.h"
@@ -62,9 +64,7 @@ class TForm1 : public toolkit::Form {
   toolkit::OpenDialog OD;
   toolkit::Timer Timer2{this};
 
-  // The program's folder with a trailing backslash; the current directory from start-up on.
-  std::string ProgramDirectory;
-  // The same folder as a path, through which the store reaches Gesture.ini.
+  // The program's folder as a path, through which the store reaches Gesture.ini.
   std::filesystem::path ProgramFolder;
 
  private:
@@ -97,6 +97,10 @@ class TForm1 : public toolkit::Form {
       Context, {Button1, Button2, Button3, List1, CB2, List1Rows, List2Rows}, Preview};
   // The mouse-button trigger: the shared block, the hook reports, the trigger settings.
   trigger::HookBridge Trigger{Context, {*this, UseMouse, UseLeft, UseMiddle, UseRight, Button1}};
+  // The catalogue of script lines in MSL, and the binding of commands in List2.
+  ComboBoxRows MSLRows{MSL};
+  binding::ScriptCatalogue Catalogue{Context, {MSL, MSLRows}};
+  binding::CommandList Commands{Context, {*this, List2, MSL, OD}};
 };
 
 }  // namespace ostrel::shell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/memory_list_rows.h"
+#include "model/store_keys.h"
 #include "model/stored_settings.h"
 #include "support/temp_directory.h"
 
@@ -98,13 +99,33 @@ TEST_F(GestureLoadTest, NegativeCountLoadsNone) {
   EXPECT_EQ(list1.Count(), 0);
 }
 
-TEST_F(GestureLoadTest, BadTokensAreReportedAndTheLoadGoesOn) {
+TEST_F(GestureLoadTest, BadTokensAreReportedOnceAndTheLoadGoesOn) {
   Load("[Main]\r\nNum=3\r\n1=90  x 180\r\n2=abc\r\n3=0\r\na2=last\r\n");
-  EXPECT_EQ(reports, (Rows{"'x' is not a valid integer value", "'abc' is not a valid integer value"}));
+  EXPECT_EQ(reports, (Rows{"'x' is not a valid integer value\r\n"
+                           "1 more steps in Gesture.ini are no whole numbers either; all of them were skipped."}));
   EXPECT_EQ(Steps(0), (std::vector<Direction>{90, 180}));
   EXPECT_EQ(Steps(1), std::vector<Direction>{});
   EXPECT_EQ(Steps(2), (std::vector<Direction>{0}));
   EXPECT_EQ(list2.Items(), (Rows{"", "", "last"}));
+}
+
+TEST_F(GestureLoadTest, AFileFullOfBadTokensGivesOneReportThatCountsThem) {
+  // 101 rows of about a thousand bad tokens each (a read keeps 2047 characters of a line).
+  std::string file = "[Main]\r\nNum=101\r\n";
+  std::string line;
+  for (int token = 0; token < 10'000; ++token) line += "y ";
+  for (std::int32_t row = 0; row < MaxGestures; ++row) file += AngleKey(row) + "=" + (row == 5 ? "30 q " : "") + line + "\r\n";
+  Load(file);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0], "'y' is not a valid integer value\r\n"
+                        "103421 more steps in Gesture.ini are no whole numbers either; all of them were skipped.");
+  EXPECT_EQ(Steps(5), std::vector<Direction>{30});
+  EXPECT_EQ(list1.Count(), 101);
+}
+
+TEST_F(GestureLoadTest, OneBadTokenIsReportedAlone) {
+  Load("[Main]\r\nNum=1\r\n1=0 -x 90\r\n");
+  EXPECT_EQ(reports, (Rows{"'-x' is not a valid integer value"}));
 }
 
 TEST_F(GestureLoadTest, CatalogueSkipsMissingKeysAndStopsAtItsCount) {

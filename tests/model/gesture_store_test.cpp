@@ -119,6 +119,7 @@ TEST_F(GestureStoreTest, WritesKeepEveryOtherLineAndEndLinesWithCrLf) {
   store.WriteString("MAIN", "a1", "cmd");     // added after the section's last key
   store.WriteBool("Main", "UM", true);
   store.WriteString("Fresh", "k", "v");       // a new section at the end
+  store.Close();
   EXPECT_EQ(ReadBytes(directory.Store()),
             "; kept comment\r\n"
             "[Messages]\r\n"
@@ -160,9 +161,11 @@ TEST_F(GestureStoreTest, DeleteRemovesTheKeyAndLeavesAMissingKeyAlone) {
   auto store = Store();
   store.DeleteKey("Main", "a1");
   EXPECT_FALSE(store.ValueExists("Main", "a1"));
+  store.Close();
   EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\r\nkeep=1\r\n[Main]\r\n");
   WriteBytes(directory.Store(), "[Main]\nkeep=1\n");
   store.DeleteKey("Main", "missing");
+  store.Close();
   EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\nkeep=1\n");  // not rewritten
 }
 
@@ -194,16 +197,139 @@ TEST_F(GestureStoreTest, RefusedWriteRaisesWithTheNameAsSpelledAndKeepsTheFile) 
   EXPECT_EQ(Store().ReadInteger("Main", "Num", 0), 3);
 }
 
+// A file the store must not replace: refused with the message of a refused write, left as it was.
+struct UntouchableCase {
+  std::string name;
+  std::string bytes;
+  std::filesystem::perms permissions;
+};
+void PrintTo(const UntouchableCase& c, std::ostream* out) { *out << c.name; }
+
+class UntouchableFile : public GestureStoreTest, public ::testing::WithParamInterface<UntouchableCase> {};
+
+TEST_P(UntouchableFile, IsNeverReplaced) {
+  WriteBytes(directory.Store(), GetParam().bytes);
+  std::filesystem::permissions(directory.Store(), GetParam().permissions);
+  auto store = Store();
+  store.WriteString("Main", "Num", "1");
+  store.DeleteKey("Main", "x");
+  try {
+    store.Close();
+    FAIL() << "the write was not refused";
+  } catch (const StoreError& error) {
+    EXPECT_STREQ(error.what(), "Unable to write to .\\Gesture.ini");
+  }
+  EXPECT_EQ(ReadBytes(directory.Store()), GetParam().bytes);
+  EXPECT_EQ(std::filesystem::status(directory.Store()).permissions(), GetParam().permissions);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
+}
+
+constexpr auto kReadOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                           std::filesystem::perms::others_read;
+constexpr auto kWritable = kReadOnly | std::filesystem::perms::owner_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    GestureStore, UntouchableFile,
+    ::testing::Values(UntouchableCase{"MarkedReadOnly", "[Main]\r\nNum=3\r\n", kReadOnly},
+                      UntouchableCase{"Utf16LittleEndian", std::string("\xFF\xFE[\0M\0]\0\r\0\n\0", 12), kWritable},
+                      UntouchableCase{"Utf16BigEndian", std::string("\xFE\xFF\0[\0M\0]", 8), kWritable}),
+    [](const ::testing::TestParamInfo<UntouchableCase>& info) { return info.param.name; });
+
+TEST_F(GestureStoreTest, AUtf16FileReadsAsEmpty) {
+  const std::string wide("\xFF\xFE[\0M\0a\0i\0n\0]\0\r\0\n\0N\0u\0m\0=\0\x33\0", 26);
+  WriteBytes(directory.Store(), wide);
+  EXPECT_EQ(Store().ReadInteger("Main", "Num", -1), -1);
+  EXPECT_FALSE(Store().ValueExists("Main", "Num"));
+}
+
+TEST_F(GestureStoreTest, AUtf8MarkHidesNoSectionAndIsKept) {
+  WriteBytes(directory.Store(), "\xEF\xBB\xBF[Main]\r\nNum=2\r\n[Messages]\r\nNumOfMessages=0\r\n");
+  EXPECT_EQ(Store().ReadInteger("Main", "Num", 0), 2);
+  Store().WriteInteger("Main", "Num", 3);
+  EXPECT_EQ(ReadBytes(directory.Store()), "\xEF\xBB\xBF[Main]\r\nNum=3\r\n[Messages]\r\nNumOfMessages=0\r\n");
+}
+
+TEST_F(GestureStoreTest, ALineWithoutTheClosingBracketOpensNoSection) {
+  WriteBytes(directory.Store(), "[Main\r\nNum=7\r\n[Main]\r\nMB=2\r\n[Messages\r\nUM=1\r\n[Messages]\r\n1=a\r\n");
+  auto store = Store();
+  EXPECT_FALSE(store.ValueExists("Main", "Num")) << "a key before the first section belongs to none";
+  EXPECT_EQ(store.ReadInteger("Main", "MB", 0), 2);
+  EXPECT_TRUE(store.ValueExists("Main", "UM")) << "after \"[Messages\" the keys are still Main's";
+  EXPECT_FALSE(store.ValueExists("Messages", "UM"));
+  EXPECT_EQ(store.ReadString("Messages", "1", ""), "a");
+}
+
+TEST_F(GestureStoreTest, AHandlersChangesReachTheFileTogetherWhenItFreesTheStore) {
+  const std::string original = "; hand\r\n[Main]\r\nNum=2\r\n1=0\r\n2=90\r\n";
+  WriteBytes(directory.Store(), original);
+  {
+    auto store = Store();
+    store.WriteString("Main", "1", "90");
+    store.DeleteKey("Main", "2");
+    store.WriteInteger("Main", "Num", 1);
+    // Reads in the handler see its own changes; the file does not, yet.
+    EXPECT_EQ(store.ReadString("Main", "1", ""), "90");
+    EXPECT_FALSE(store.ValueExists("Main", "2"));
+    EXPECT_EQ(store.NumberedKeys("Main", 5), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(ReadBytes(directory.Store()), original);
+    EXPECT_EQ(Store().ReadInteger("Main", "Num", 0), 2);
+  }
+  EXPECT_EQ(ReadBytes(directory.Store()), "; hand\r\n[Main]\r\nNum=1\r\n1=90\r\n");
+}
+
+TEST_F(GestureStoreTest, AHandlerNestedInsideAnotherKeepsItsChanges) {
+  WriteBytes(directory.Store(), "[Main]\r\nNum=1\r\n");
+  auto outer = Store();
+  outer.WriteString("Main", "x2", "50");
+  // A handler that runs while the outer one pumps writes and frees its own store.
+  Store().WriteString("Main", "UM", "1");
+  outer.Close();
+  EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\r\nNum=1\r\nUM=1\r\nx2=50\r\n");
+}
+
+TEST_F(GestureStoreTest, AHandlerThatStopsOnAnErrorChangesNothing) {
+  const std::string original = "[Main]\r\nNum=1\r\n";
+  WriteBytes(directory.Store(), original);
+  try {
+    auto store = Store();
+    store.WriteInteger("Main", "Num", 2);
+    throw std::runtime_error("the handler failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ReadBytes(directory.Store()), original);
+}
+
+TEST_F(GestureStoreTest, ARefusedReplaceIsReportedOnceAndDropsTheChanges) {
+  WriteBytes(directory.Store(), "[Main]\r\nNum=1\r\n");
+  std::filesystem::create_directory(directory.Path() / "Gesture.ini.tmp");
+  auto store = Store();
+  for (int key = 0; key < 50; ++key) store.WriteInteger("Main", "k" + std::to_string(key), key);
+  EXPECT_THROW(store.Close(), StoreError);
+  EXPECT_NO_THROW(store.Close()) << "nothing is left to put in the file";
+  EXPECT_FALSE(store.ValueExists("Main", "k1"));
+}
+
+TEST_F(GestureStoreTest, ATemporaryFileThatAKillLeftIsReplacedByTheNextWrite) {
+  WriteBytes(directory.Store(), "[Main]\r\nNum=1\r\n");
+  WriteBytes(directory.Path() / "Gesture.ini.tmp", "[Main]\r\nNum=9\r\ntorn");
+  EXPECT_EQ(Store().ReadInteger("Main", "Num", 0), 1) << "the temporary file is no store";
+  Store().WriteInteger("Main", "MB", 2);
+  EXPECT_EQ(ReadBytes(directory.Store()), "[Main]\r\nNum=1\r\nMB=2\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.Path()), {}), 1);
+}
+
 TEST_F(GestureStoreTest, RefusedWriteInAMissingFolder) {
   GestureStore store(".\\Gesture.ini", directory.Path() / "no such folder");
-  EXPECT_THROW(store.WriteString("Main", "Num", "1"), StoreError);
-  EXPECT_EQ(store.ReadString("Main", "Num", "none"), "none");
+  store.WriteString("Main", "Num", "1");
+  EXPECT_THROW(store.Close(), StoreError);
+  EXPECT_EQ(store.ReadString("Main", "Num", "none"), "none") << "the refused change is dropped";
 }
 
 TEST_F(GestureStoreTest, OneStoreObjectSeesChangesMadeBehindIt) {
   auto store = Store();
   store.WriteString("Main", "k", "first");
   EXPECT_EQ(store.ReadString("Main", "k", ""), "first");
+  store.Close();
   // The same size, rewritten in place right after the write.
   WriteBytes(directory.Store(), "[Main]\r\nk=other\r\n");
   EXPECT_EQ(store.ReadString("Main", "k", ""), "other");

@@ -105,10 +105,26 @@ TEST_F(GestureTableTest, CommitNewGestureWritesItsAngleTextThenTheCount) {
   AppendStep(table, *row, 180);
   auto store = Store();
   CommitGesture(table, *row, true, list1, store);
+  store.Close();
   EXPECT_EQ(table.GestureCount, 5);
-  EXPECT_NE(ReadBytes(directory.Store()).find("\r\n5=90 180 \r\n"), std::string::npos);
+  EXPECT_NE(ReadBytes(directory.Store()).find("\r\n5=90 180 \r\na4=\r\n"), std::string::npos);
   EXPECT_EQ(Value("Num"), "5");
-  EXPECT_EQ(Value("a4"), "<missing>");  // the command is written when one is bound
+}
+
+TEST_F(GestureTableTest, ANewGestureNeverTakesTheCommandAStaleKeyHolds) {
+  // A count edited by hand below the rows stored: the load finds no gesture, yet "a0" is there.
+  WriteBytes(directory.Store(), "[Main]\r\nNum=none\r\n1=0 \r\na0=C:\\old.exe\r\n");
+  const auto row = BeginGesture(table, false, list1, list2);
+  ASSERT_EQ(row, 0);
+  AppendStep(table, *row, 90);
+  Store().Close();
+  {
+    auto store = Store();
+    CommitGesture(table, *row, true, list1, store);
+  }
+  EXPECT_EQ(Value("1"), "90");
+  EXPECT_EQ(Value("a0"), "");
+  EXPECT_EQ(Value("Num"), "1");
 }
 
 TEST_F(GestureTableTest, CommitContinuedGestureRewritesItsKey) {
@@ -118,8 +134,10 @@ TEST_F(GestureTableTest, CommitContinuedGestureRewritesItsKey) {
   AppendStep(table, *row, 270);
   auto store = Store();
   CommitGesture(table, *row, false, list1, store);
+  store.Close();
   EXPECT_EQ(table.GestureCount, 5);
   EXPECT_EQ(Value("2"), "30 270");
+  EXPECT_EQ(Value("a1"), "cmd1") << "a continued gesture keeps its command";
   EXPECT_EQ(Value("Num"), "5");
 }
 
@@ -165,6 +183,7 @@ TEST_F(GestureTableTest, DeleteShiftsLaterGesturesDownWithTheStoresOwnValues) {
   auto setup = Store();
   setup.WriteString(MainSection, "3", "0 90 180");
   setup.DeleteKey(MainSection, "a2");
+  setup.Close();
   table.GestureDirections[3].fill(77);  // the first row past the end
   const GestureRow movedCells = table.GestureDirections[2];
   list1.SetItemIndex(1);
@@ -242,25 +261,28 @@ TEST_F(GestureTableTest, CancelledNewRecordingLeavesTableListsAndCountAsBefore) 
   EXPECT_EQ(Value("2"), "30");
 }
 
-TEST_F(GestureTableTest, RefusedWriteStopsTheDeleteAtThatWrite) {
+TEST_F(GestureTableTest, RefusedReplaceLeavesFileTableAndListsAsBefore) {
   MakeGestures(3);
   const std::string before = ReadBytes(directory.Store());
+  const GestureTable tableBefore = table;
   std::filesystem::create_directory(directory.Path() / "Gesture.ini.tmp");  // every replace fails
   list1.SetItemIndex(0);
   auto store = GestureStore(".\\gesture.ini", directory.Path());
   try {
     DeleteGesture(table, list1, list2, store);
-    FAIL() << "the refused write was not raised";
+    FAIL() << "the refused replace was not raised";
   } catch (const StoreError& error) {
     EXPECT_STREQ(error.what(), "Unable to write to .\\gesture.ini");
   }
-  // The deletes of row 0's keys were refused silently; the first move of a value raised. By then
-  // row 1 had moved down in memory, and nothing else had changed.
   EXPECT_EQ(ReadBytes(directory.Store()), before);
-  EXPECT_EQ(table.GestureCommands[0], "cmd1");
-  EXPECT_EQ(table.GestureCommands[1], "cmd1");
+  EXPECT_EQ(table.GestureCommands, tableBefore.GestureCommands);
+  EXPECT_EQ(table.GestureDirections, tableBefore.GestureDirections);
+  EXPECT_EQ(table.GestureLengths, tableBefore.GestureLengths);
   EXPECT_EQ(table.GestureCount, 3);
   EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(list2.Items(), (std::vector<std::string>{"cmd0", "cmd1", "cmd2"}));
+  EXPECT_EQ(list1.ItemIndex(), 0) << "the gesture is still selected, so the delete can be tried again";
+  EXPECT_EQ(store.ReadString(MainSection, "a0", ""), "cmd0") << "the store object dropped the changes";
 }
 
 TEST(StepMatches, ReadsTheStoredStepAndTheSlotAfterTheLast) {

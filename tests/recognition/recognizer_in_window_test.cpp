@@ -8,6 +8,7 @@
 #include "platform/sim/sim_desktop.h"
 #include "recognition_rig.h"
 #include "shell/gest.h"
+#include "support/main_window_on_sim.h"
 #include "support/temp_directory.h"
 
 namespace ostrel::recognition {
@@ -16,21 +17,13 @@ namespace {
 using platform::sim::Args;
 using testing::kMainWindow;
 
-constexpr platform::IconHandle kProgramIcon = 0x1234;
+using ostrel::testing::kProgramIcon;
 
-class RecognizerInWindowTest : public ::testing::Test {
+class RecognizerInWindowTest : public ::testing::Test, public ostrel::testing::MainWindowOnSim {
  protected:
-  ostrel::testing::TempDirectory folder;
-  platform::sim::SimDesktop desktop;
-  platform::Platform services = desktop.Bundle();
-  toolkit::Application application{services.shell, services.pump};
-  shell::TForm1 form{services, kProgramIcon};
-
   void Start(const std::string& store) {
-    ostrel::testing::WriteBytes(folder.Store(), store);
-    desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
     form.AttachPeer(std::make_unique<testing::HandleOnlyFormPeer>());
-    application.CreateForm(form);
+    CreateWindowOver(store);
     desktop.ClearCalls();
   }
   Args Tray(platform::IconHandle icon) { return {1, kMainWindow, 1, 7, 0x0402, icon, "Ostrel v1.45"}; }

@@ -11,6 +11,7 @@
 
 #include "platform/sim/sim_desktop.h"
 #include "shell/gest.h"
+#include "support/main_window_on_sim.h"
 #include "support/temp_directory.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
@@ -20,23 +21,13 @@ namespace ostrel::recording::testing {
 using platform::Point;
 using platform::sim::Milliseconds;
 
-class WindowFixture : public ::testing::Test {
+class WindowFixture : public ::testing::Test, public ostrel::testing::MainWindowOnSim {
  protected:
-  ostrel::testing::TempDirectory folder;
-  platform::sim::SimDesktop desktop;
-  platform::Platform services = desktop.Bundle();
-  toolkit::Application application{services.shell, services.pump};
-  shell::TForm1 form{services, 0x1234};
-
-  WindowFixture() {
-    application.SetTitle("Ostrel");
-    desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
-  }
+  WindowFixture() { application.SetTitle("Ostrel"); }
 
   // Starts the window over a Gesture.ini holding `store` (none when empty).
   void Start(const std::string& store = {}) {
-    if (!store.empty()) ostrel::testing::WriteBytes(folder.Store(), store);
-    application.CreateForm(form);
+    CreateWindowOver(store);
     // A loop that a test forgets to end is stopped here rather than hanging the run.
     desktop.At(desktop.Now() + 20'000, [this] {
       ADD_FAILURE() << "a loop was still running after 20 virtual seconds";
@@ -46,7 +37,7 @@ class WindowFixture : public ::testing::Test {
     }, "watchdog");
   }
 
-  std::string Store() const { return ostrel::testing::ReadBytes(folder.Store()); }
+  std::string Store() const { return StoreBytes(); }
 
   // The key typed into the window at `time` (the window previews every key).
   void KeyAt(Milliseconds time, char key) {

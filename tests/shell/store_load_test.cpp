@@ -4,34 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/sim/sim_desktop.h"
 #include "shell/gest.h"
+#include "support/main_window_on_sim.h"
 #include "support/temp_directory.h"
 
 namespace ostrel::shell {
 namespace {
 
-class StartupLoadTest : public ::testing::Test {
+class StartupLoadTest : public ::testing::Test, public ostrel::testing::MainWindowOnSim {
  protected:
-  ostrel::testing::TempDirectory folder;
-  platform::sim::SimDesktop desktop;
-  platform::Platform services = desktop.Bundle();
-  toolkit::Application application{services.shell, services.pump};
-  TForm1 form{services, 0x1234};
-
-  void SetUp() override {
-    application.SetTitle("Ostrel");
-    desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
-  }
-  void WriteStore(const std::string& text) { std::ofstream(folder.Store(), std::ios::binary) << text; }
-  std::string ReadStore() {
-    std::ifstream in(folder.Store(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  void SetUp() override { application.SetTitle("Ostrel"); }
+  void WriteStore(const std::string& text) { ostrel::testing::WriteBytes(folder.Store(), text); }
+  std::string ReadStore() { return StoreBytes(); }
   void Start() { application.CreateForm(form); }
 };
 
@@ -49,7 +36,7 @@ TEST_F(StartupLoadTest, FirstStartWithoutAFileShowsTheDefaultsAndWritesNothing) 
   EXPECT_EQ(form.MSL.Count(), 0);
   EXPECT_EQ(form.Table().GestureCount, 0);
   EXPECT_FALSE(std::filesystem::exists(folder.Store()));
-  EXPECT_EQ(form.ProgramDirectory, folder.Path().string() + "/");
+  EXPECT_EQ(form.Context.ProgramDirectory, folder.Path().string() + "/");
   ASSERT_EQ(desktop.CallsNamed("SetCurrentDirectory").size(), 1u);
 }
 

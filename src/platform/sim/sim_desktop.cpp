@@ -152,6 +152,12 @@ std::uint32_t SimDesktop::DroppedFileCount(DropHandle drop) {
   return found == drops_.end() ? 0 : static_cast<std::uint32_t>(found->second.files.size());
 }
 
+std::size_t SimDesktop::DroppedFileLength(DropHandle drop, std::uint32_t index) {
+  const auto found = drops_.find(drop);
+  if (found == drops_.end() || index >= found->second.files.size()) return 0;
+  return found->second.files[index].size();
+}
+
 std::string SimDesktop::DroppedFile(DropHandle drop, std::uint32_t index, std::size_t bufferSize) {
   const auto found = drops_.find(drop);
   if (found == drops_.end() || index >= found->second.files.size() || bufferSize == 0) return {};

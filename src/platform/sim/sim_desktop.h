@@ -158,6 +158,7 @@ class SimDesktop final : public CursorAndScreen,
   bool NotifyIcon(std::uint32_t operation, const TrayData& data) override;
   // An unknown or finished drop holds no files.
   std::uint32_t DroppedFileCount(DropHandle drop) override;
+  std::size_t DroppedFileLength(DropHandle drop, std::uint32_t index) override;
   // Cut to bufferSize - 1 bytes, as DragQueryFileA cuts a path to its buffer.
   std::string DroppedFile(DropHandle drop, std::uint32_t index, std::size_t bufferSize) override;
   Point DropPoint(DropHandle drop) override;

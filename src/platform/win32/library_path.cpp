@@ -1,12 +1,12 @@
 #include "platform/win32/library_path.h"
 
+#include "platform/win32/windows_api.h"
+
 namespace ostrel::platform::win32 {
 
-std::string LibraryPath(const std::string& directory, const std::string& fileName) {
-  if (directory.empty() || directory.ends_with('\\') || directory.ends_with('/')) {
-    return directory + fileName;
-  }
-  return directory + '\\' + fileName;
+void* LoadLibraryBeside(const std::filesystem::path& directory, const wchar_t* fileName) {
+  if (directory.empty()) return nullptr;
+  return ::LoadLibraryW((directory / fileName).c_str());
 }
 
 }  // namespace ostrel::platform::win32

@@ -14,10 +14,8 @@ void CallExport(void (*function)()) {
 
 }  // namespace
 
-LoadedHookLibrary::LoadedHookLibrary(const std::string& directory) {
-  // A bare file name would send LoadLibraryA through the search path.
-  if (directory.empty()) return;
-  const HMODULE module = ::LoadLibraryA(LibraryPath(directory, "Kelvo.dll").c_str());
+LoadedHookLibrary::LoadedHookLibrary(const std::filesystem::path& directory) {
+  const HMODULE module = static_cast<HMODULE>(LoadLibraryBeside(directory, L"Kelvo.dll"));
   if (module == nullptr) return;
   module_ = module;
   installHook_ = reinterpret_cast<Export>(::GetProcAddress(module, "InstallHook"));

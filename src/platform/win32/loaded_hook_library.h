@@ -2,6 +2,7 @@
 // Kelvo.dll, the hook library, loaded from the program's directory by full path, never from the
 // search path, so that no other Kelvo.dll on the system can stand in for it. Without the library,
 // or without one of its exports, the calls do nothing: the program runs without its trigger.
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
@@ -10,9 +11,8 @@ namespace ostrel::platform::win32 {
 
 class LoadedHookLibrary final : public HookLibrary {
  public:
-  // `directory`: the program's folder, as a full path; a missing trailing backslash is added.
-  // An empty directory loads nothing.
-  explicit LoadedHookLibrary(const std::string& directory);
+  // `directory`: the program's folder, as a full path; an empty one loads nothing.
+  explicit LoadedHookLibrary(const std::filesystem::path& directory);
   ~LoadedHookLibrary() override;
   LoadedHookLibrary(const LoadedHookLibrary&) = delete;
   LoadedHookLibrary& operator=(const LoadedHookLibrary&) = delete;

@@ -10,10 +10,8 @@ using ParseScriptFunction = BOOL(WINAPI*)(const char* command);
 
 }  // namespace
 
-LoadedScriptParser::LoadedScriptParser(const std::string& directory) {
-  // A bare file name would send LoadLibraryA through the search path.
-  if (directory.empty()) return;
-  const HMODULE module = ::LoadLibraryA(LibraryPath(directory, "parser.dll").c_str());
+LoadedScriptParser::LoadedScriptParser(const std::filesystem::path& directory) {
+  const HMODULE module = static_cast<HMODULE>(LoadLibraryBeside(directory, L"parser.dll"));
   if (module == nullptr) return;
   module_ = module;
   parseScript_ = reinterpret_cast<Export>(::GetProcAddress(module, "ParseScript"));

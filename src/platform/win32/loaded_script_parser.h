@@ -2,6 +2,7 @@
 // parser.dll, the script interpreter, loaded from the program's directory by full path, never
 // from the search path. Without the library or its ParseScript export the parser is not
 // available, and every script is a parse failure.
+#include <filesystem>
 #include <string>
 
 #include "platform/platform.h"
@@ -10,9 +11,8 @@ namespace ostrel::platform::win32 {
 
 class LoadedScriptParser final : public ScriptParser {
  public:
-  // `directory`: the program's folder, as a full path; a missing trailing backslash is added.
-  // An empty directory loads nothing.
-  explicit LoadedScriptParser(const std::string& directory);
+  // `directory`: the program's folder, as a full path; an empty one loads nothing.
+  explicit LoadedScriptParser(const std::filesystem::path& directory);
   ~LoadedScriptParser() override;
   LoadedScriptParser(const LoadedScriptParser&) = delete;
   LoadedScriptParser& operator=(const LoadedScriptParser&) = delete;

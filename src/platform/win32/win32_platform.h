@@ -15,10 +15,6 @@
 
 namespace ostrel::platform::win32 {
 
-// The program's directory: `moduleFileName` cut back to its last backslash, the backslash kept
-// (empty when it holds none).
-std::string DirectoryOf(const std::string& moduleFileName);
-
 class Win32Platform {
  public:
   // Loads Kelvo.dll and parser.dll from the directory of the running program. pump is the window

@@ -53,6 +53,10 @@ std::uint32_t Win32ShellServices::DroppedFileCount(DropHandle drop) {
   return ::DragQueryFileA(Drop(drop), 0xFFFFFFFF, nullptr, 0);
 }
 
+std::size_t Win32ShellServices::DroppedFileLength(DropHandle drop, std::uint32_t index) {
+  return ::DragQueryFileA(Drop(drop), index, nullptr, 0);
+}
+
 std::string Win32ShellServices::DroppedFile(DropHandle drop, std::uint32_t index,
                                             std::size_t bufferSize) {
   if (bufferSize == 0) return {};

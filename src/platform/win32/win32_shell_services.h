@@ -15,6 +15,7 @@ class Win32ShellServices final : public ShellServices {
   // The first 88 bytes of NOTIFYICONDATAA, cbSize 88, which every shell version accepts.
   bool NotifyIcon(std::uint32_t operation, const TrayData& data) override;
   std::uint32_t DroppedFileCount(DropHandle drop) override;
+  std::size_t DroppedFileLength(DropHandle drop, std::uint32_t index) override;
   std::string DroppedFile(DropHandle drop, std::uint32_t index, std::size_t bufferSize) override;
   Point DropPoint(DropHandle drop) override;
   void FinishDrop(DropHandle drop) override;

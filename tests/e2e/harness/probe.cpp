@@ -108,6 +108,12 @@ void Probe::Type(std::string_view utf8Text, std::optional<std::string_view> cont
   Run(std::move(arguments));
 }
 
+void Probe::Drop(std::string_view control, int x, int y, const std::vector<std::string>& files) {
+  std::vector<std::string> arguments{"drop", std::string(control), std::to_string(x), std::to_string(y)};
+  for (const std::string& file : files) arguments.push_back(ProbeArgument(file));
+  Run(std::move(arguments));
+}
+
 void Probe::Close() { Run({"close"}); }
 
 bool Probe::Press(std::string_view windowCaption, std::string_view buttonText) {

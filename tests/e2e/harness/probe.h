@@ -35,6 +35,9 @@ class Probe {
   // virtualKey: a number ("27", "0x1B") or a key name of uiprobe (Escape, Return, Back, ...).
   void Key(std::string_view virtualKey, std::optional<std::string_view> control = std::nullopt);
   void Type(std::string_view utf8Text, std::optional<std::string_view> control = std::nullopt);
+  // WM_DROPFILES on the control, as the shell posts it for files dropped at (x, y) of its client
+  // area; the paths as Windows names them (UTF-8).
+  void Drop(std::string_view control, int x, int y, const std::vector<std::string>& files);
   void Close();
   // Presses the button or check box with that text (without its '&' marks) in another program's
   // window of that caption, such as an installer's page. False while there is none.

@@ -45,8 +45,9 @@ void WineTest::SaveFailureEvidence() {
   }
 }
 
-::testing::AssertionResult WineTest::StartProgram(const std::optional<std::string>& gestureIni) {
-  programFolder_ = std::make_unique<ProgramFolder>(outputFolder_ / "program", binaries_, gestureIni);
+::testing::AssertionResult WineTest::StartProgram(const std::optional<std::string>& gestureIni,
+                                                  std::string_view folderName) {
+  programFolder_ = std::make_unique<ProgramFolder>(outputFolder_ / std::string(folderName), binaries_, gestureIni);
   session_->RunWine({"reg", "delete", R"(HKCU\Software\Microsoft\Windows\CurrentVersion\Run)",
                      "/v", "Ostrel", "/f"},
                     std::chrono::seconds(15));

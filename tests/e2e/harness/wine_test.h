@@ -28,9 +28,10 @@ class WineTest : public ::testing::Test {
 
   // Lays out the program folder with gestureIni (its bytes; nothing: no file), removes the
   // autostart value that an earlier test may have left in the shared prefix, starts
-  // `wine Ostrel.exe` there and waits for its main window. Use as
-  // ASSERT_TRUE(StartProgram(...)).
-  ::testing::AssertionResult StartProgram(const std::optional<std::string>& gestureIni);
+  // `wine Ostrel.exe` there and waits for its main window. The folder is `folderName` in the
+  // output folder. Use as ASSERT_TRUE(StartProgram(...)).
+  ::testing::AssertionResult StartProgram(const std::optional<std::string>& gestureIni,
+                                          std::string_view folderName = "program");
   // Programs started from now on get the hook library's test build as Kelvo.dll.
   void UseHookLibraryTestRoute() { binaries_.kelvoDll = binaries_.kelvoTestRouteDll; }
 

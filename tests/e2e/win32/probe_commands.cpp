@@ -1,6 +1,7 @@
 #include "probe_commands.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstring>
 #include <cwchar>
@@ -29,6 +30,8 @@ const char kProbeUsage[] =
     "                             Back, Tab, Space, Delete, Left, Up, Right, Down, Shift)\n"
     "  type <text> [Name]         posts WM_CHAR for every character of text\n"
     "  windows                    the program's top-level windows, with dialogs' children\n"
+    "  drop <Name> <x> <y> <file>...  posts WM_DROPFILES for the files, dropped at the point\n"
+    "                             (client coordinates of the control)\n"
     "  focus                      the named control that has the keyboard focus, or none\n"
     "  clipboard <text>           puts text on the clipboard (Unicode text)\n"
     "  close                      posts WM_CLOSE to the main window\n"
@@ -243,6 +246,40 @@ int Type(const std::vector<std::wstring>& arguments) {
   return 0;
 }
 
+// A drop as the shell makes it: a DROPFILES block, then each path in UTF-16 with its zero, then
+// one more zero. The block is made in the program's own memory, where DragQueryFile reads it (a
+// block of this process would mean nothing there); it is fixed memory, so its address is its handle.
+int Drop(const std::vector<std::wstring>& arguments) {
+  if (arguments.size() < 5) throw ProbeError("drop needs a control name, a point and a file");
+  HWND control = RequireControl(RequireMainWindow(), arguments[1]);
+  std::wstring names;
+  for (std::size_t index = 4; index < arguments.size(); ++index) {
+    names += UnescapeArgument(arguments[index]);
+    names += L'\0';
+  }
+  names += L'\0';
+  DROPFILES header{};
+  header.pFiles = sizeof header;
+  header.pt = {std::wcstol(arguments[2].c_str(), nullptr, 10), std::wcstol(arguments[3].c_str(), nullptr, 10)};
+  header.fNC = FALSE;
+  header.fWide = TRUE;
+  std::vector<char> block(sizeof header + names.size() * sizeof(wchar_t));
+  std::memcpy(block.data(), &header, sizeof header);
+  std::memcpy(block.data() + sizeof header, names.data(), names.size() * sizeof(wchar_t));
+
+  DWORD processId = 0;
+  GetWindowThreadProcessId(control, &processId);
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+  if (!process) throw ProbeError("cannot open the program's process");
+  void* remote = VirtualAllocEx(process, nullptr, block.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  const bool written =
+      remote && WriteProcessMemory(process, remote, block.data(), block.size(), nullptr);
+  CloseHandle(process);
+  if (!written) throw ProbeError("cannot write the drop into the program's memory");
+  PostMessageW(control, WM_DROPFILES, reinterpret_cast<WPARAM>(remote), 0);
+  return 0;
+}
+
 struct TopLevelSearch {
   DWORD process = 0;
   std::vector<HWND> windows;
@@ -336,6 +373,7 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"key") return Key(arguments);
   if (command == L"type") return Type(arguments);
   if (command == L"windows") return Windows(out);
+  if (command == L"drop") return Drop(arguments);
   if (command == L"focus") return Focus(out);
   if (command == L"clipboard") return Clipboard(arguments);
   if (command == L"drop-mouse-hook") {

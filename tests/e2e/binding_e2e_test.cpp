@@ -1,0 +1,208 @@
+// Binding commands in the live window with real input: a catalogue line typed into MSL and added,
+// the catalogue's delete; "Command" picked from the real popup menu of a List2 row; the edit box
+// opened by a second click, typed into and closed with Enter; a file dropped on a row. Each change
+// is checked in Gesture.ini and in the window, and a gesture bound this way runs its command when
+// it is drawn with the real middle button.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/harness/marker_command.h"
+#include "e2e/harness/polling.h"
+#include "e2e/harness/screen_points.h"
+#include "e2e/harness/windows_path.h"
+#include "e2e/harness/wine_test.h"
+
+namespace ostrel::e2e {
+namespace {
+
+using ::testing::ElementsAre;
+using namespace std::chrono_literals;
+
+constexpr int kRowHeight = 13;
+constexpr int kListEdge = 2;
+
+// The value of a key in a section of the file (names compared without regard to case), or none.
+std::optional<std::string> ValueIn(const std::string& file, std::string_view section, std::string_view key) {
+  const auto folded = [](std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+  };
+  std::istringstream lines(file);
+  std::string line, current;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.starts_with('[') && line.find(']') != std::string::npos) {
+      current = folded(line.substr(1, line.find(']') - 1));
+    } else if (const auto equals = line.find('='); equals != std::string::npos && current == folded(section) &&
+                                                   folded(line.substr(0, equals)) == folded(key)) {
+      return line.substr(equals + 1);
+    }
+  }
+  return std::nullopt;
+}
+
+class BindingTest : public WineTest {
+ protected:
+  // Starts the program and waits until List2 shows the stored rows.
+  void Start(const std::string& store, std::size_t rows) {
+    ASSERT_TRUE(StartProgram(store));
+    ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").rows.size() == rows; }, 10s, 100ms));
+  }
+  ControlRecord Control(std::string_view name) {
+    const auto control = probe().List().Find(name);
+    if (!control) throw std::runtime_error("no control " + std::string(name));
+    return *control;
+  }
+  // The middle of a row of List2, on the screen.
+  Point OnRow(int row) {
+    const WindowSnapshot window = probe().List();
+    return ControlClientToScreen(window, *window.Find("List2"), {60, row * kRowHeight + kRowHeight / 2}, kListEdge);
+  }
+  void ClickAt(Point at, MouseButton button = MouseButton::Left) {
+    input().MouseMove(at);
+    input().Click(button);
+  }
+  void ClickControl(std::string_view name) {
+    const WindowSnapshot window = probe().List();
+    ClickAt(ControlCentre(window, *window.Find(name)));
+  }
+  // Types a line into the catalogue box's field with the real keyboard, over what it showed.
+  void TypeIntoCatalogue(std::string_view text) {
+    const WindowSnapshot window = probe().List();
+    ClickAt(ControlClientToScreen(window, *window.Find("MSL"), {40, 8}, kListEdge));
+    input().Key("End shift+Home");
+    input().Type(text);
+    ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == text; }, 5s, 100ms)) << Control("MSL").text;
+  }
+  std::string File() { return programFolder().ReadGestureIni().value_or(""); }
+  bool FileHolds(std::string_view section, std::string_view key, const std::string& value) {
+    return PollUntil([&] { return ValueIn(File(), section, key) == value; }, 10s, 100ms);
+  }
+  std::optional<TopLevelRecord> OpenWindowOfClass(std::string_view className) {
+    for (const TopLevelRecord& window : probe().Windows())
+      if (window.className == className && window.visible) return window;
+    return std::nullopt;
+  }
+  bool EditorShown() { return Control("InlineEditor").visible; }
+};
+
+TEST_F(BindingTest, ACatalogueLineTypedAndAddedIsStoredAndTheDeleteMovesTheLaterLinesDown) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\n", 1);
+
+  TypeIntoCatalogue("Notes,,run notes");
+  ClickControl("Button5");
+  EXPECT_TRUE(PollUntil([&] { return File().ends_with("[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n"); }, 10s))
+      << File();
+  EXPECT_THAT(probe().Rows("MSL").rows, ElementsAre("Notes,,run notes"));
+
+  TypeIntoCatalogue("Mail,,send mail");
+  ClickControl("Button5");
+  ASSERT_TRUE(FileHolds("Messages", "NumOfMessages", "2")) << File();
+  EXPECT_EQ(ValueIn(File(), "Messages", "2"), "Mail,,send mail");
+
+  probe().Select("MSL", 0);
+  ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == "Notes,,run notes"; }, 5s, 100ms));
+  ClickControl("Button6");
+  EXPECT_TRUE(FileHolds("Messages", "NumOfMessages", "1")) << File();
+  EXPECT_EQ(ValueIn(File(), "Messages", "1"), "Mail,,send mail");
+  EXPECT_EQ(ValueIn(File(), "Messages", "2"), std::nullopt);
+  EXPECT_THAT(probe().Rows("MSL").rows, ElementsAre("Mail,,send mail"));
+  EXPECT_EQ(Control("MSL").text, "Notes,,run notes") << "the field still shows the deleted line";
+  Screenshot("catalogue");
+}
+
+TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnderThePointer) {
+  Start("[Main]\r\nNum=3\r\n1=0 \r\n2=90 \r\n3=180 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 3);
+  probe().Select("MSL", 0);
+  ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == "Notes,,run notes"; }, 5s, 100ms));
+  ClickAt(OnRow(0));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").selection == 0; }, 5s, 100ms));
+
+  // A right click on row 2 near the list's right edge selects it, and the menu opens.
+  const WindowSnapshot window = probe().List();
+  const ControlRecord list = *window.Find("List2");
+  ClickAt(ControlClientToScreen(window, list, {list.bounds.width - 30, 2 * kRowHeight + 4}, kListEdge),
+          MouseButton::Right);
+  std::optional<TopLevelRecord> menu;
+  ASSERT_TRUE(PollUntil([&] { return (menu = OpenWindowOfClass("#32768")).has_value(); }, 5s, 100ms));
+  EXPECT_EQ(probe().Rows("List2").selection, 2) << "the row under the pointer is selected first";
+  Screenshot("menu");
+
+  // "Command" is the second of the menu's five items.
+  const int itemHeight = (menu->bounds.height - 6) / 5;
+  ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
+  EXPECT_TRUE(FileHolds("Main", "A2", "*Notes,,run notes")) << File();
+  EXPECT_TRUE(PollUntil([&] { return probe().Rows("List2").rows == std::vector<std::string>{"", "", "*Notes"}; }, 5s))
+      << ::testing::PrintToString(probe().Rows("List2").rows);
+  EXPECT_EQ(probe().Rows("List2").selection, 2);
+}
+
+TEST_F(BindingTest, ASecondClickOpensTheEditBoxWhoseTypedPathBindsAndTheDrawnGestureRunsIt) {
+  MarkerCommand mark(outputFolder() / "mark.cmd", outputFolder() / "launched.txt");
+  mark.Write();
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=2\r\n1=90 \r\na0=C:\\none.exe\r\n2=0 \r\na1=C:\\old.exe\r\n", 2);
+
+  ClickAt(OnRow(1));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").selection == 1; }, 5s, 100ms));
+  EXPECT_FALSE(EditorShown()) << "the first click only selects the row";
+  // Later than a double-click's time: a second single click on the same row.
+  std::this_thread::sleep_for(1300ms);
+  ClickAt(OnRow(1));
+  ASSERT_TRUE(PollUntil([&] { return EditorShown(); }, 5s, 100ms));
+  const ControlRecord editor = Control("InlineEditor");
+  EXPECT_EQ(editor.parent, "List2");
+  EXPECT_EQ(editor.bounds.left, 0);
+  EXPECT_EQ(editor.bounds.top, kRowHeight);
+  EXPECT_EQ(editor.text, "C:\\old.exe");
+  Screenshot("editor");
+
+  input().Type(mark.Bound());
+  input().Key("Return");
+  EXPECT_TRUE(FileHolds("Main", "a1", mark.Bound())) << File();
+  EXPECT_TRUE(PollUntil([&] { return !EditorShown(); }, 5s, 100ms));
+  EXPECT_THAT(probe().Rows("List2").rows, ElementsAre("C:\\none.exe", mark.Bound()));
+
+  // The rightward gesture (row 1), drawn with the real middle button, runs the typed command.
+  const Point start{40, 640};
+  input().MouseMove(start);
+  input().MouseDown(MouseButton::Middle);
+  EXPECT_TRUE(PollUntil([&] { return Control("Button1").text == "Waiting..."; }, 5s, 20ms));
+  for (int dx : {20, 40, 60}) input().MouseMove({start.x + dx, start.y});
+  input().MouseUp(MouseButton::Middle);
+  EXPECT_TRUE(PollUntil([&] { return mark.Launches() == 1; }, 10s, 50ms)) << "the bound command never ran";
+  EXPECT_TRUE(program().Running());
+}
+
+TEST_F(BindingTest, ADroppedFileBindsItsWholePathToTheRowItLandsOn) {
+  Start("[Main]\r\nNum=3\r\n1=0 \r\n2=90 \r\n3=180 \r\n", 3);
+  ClickAt(OnRow(0));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").selection == 0; }, 5s, 100ms));
+
+  // Longer than the 255 characters a fixed buffer would keep.
+  const std::string path = "C:\\Documents\\" + std::string(270, 'n') + "\\plan.txt";
+  probe().Drop("List2", 40, kRowHeight + 5, {path});
+  EXPECT_TRUE(FileHolds("Main", "A1", path)) << File();
+  EXPECT_TRUE(PollUntil([&] { return probe().Rows("List2").rows == std::vector<std::string>{"", path, ""}; }, 5s));
+  EXPECT_EQ(probe().Rows("List2").selection, 0) << "the drop leaves the selection";
+
+  // Two files at once, or a drop below the rows, bind nothing.
+  const std::string before = File();
+  probe().Drop("List2", 40, 2 * kRowHeight + 5, {"C:\\a.txt", "C:\\b.txt"});
+  probe().Drop("List2", 40, 3 * kRowHeight + 5, {"C:\\c.txt"});
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(File(), before);
+  EXPECT_TRUE(program().Running());
+}
+
+}  // namespace
+}  // namespace ostrel::e2e
