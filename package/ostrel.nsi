@@ -25,6 +25,8 @@ InstallDir "$LOCALAPPDATA\Programs\Ostrel"
 ; An upgrade goes where the last installation went.
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 BrandingText "Ostrel ${VERSION}"
+Caption "$(SetupCaption)"
+UninstallCaption "$(UninstallCaption)"
 
 VIProductVersion "${VERSION_NUMBERS}"
 VIFileVersion "${VERSION_NUMBERS}"
@@ -58,6 +60,10 @@ UninstPage custom un.GesturesPage un.GesturesPageLeave
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 
+LangString SetupCaption ${LANG_ENGLISH} "Ostrel ${VERSION} Setup"
+LangString SetupCaption ${LANG_RUSSIAN} "Установка Ostrel ${VERSION}"
+LangString UninstallCaption ${LANG_ENGLISH} "Ostrel ${VERSION} Uninstall"
+LangString UninstallCaption ${LANG_RUSSIAN} "Удаление Ostrel ${VERSION}"
 LangString DirectoryText ${LANG_ENGLISH} "Ostrel keeps your gestures in Gesture.ini beside the program, so it needs a folder that you can write to. Your own programs folder below needs no administrator rights."
 LangString DirectoryText ${LANG_RUSSIAN} "Ostrel хранит ваши символы в файле Gesture.ini рядом с программой, поэтому ей нужна папка, в которую вы можете записывать. Ваша собственная папка программ ниже не требует прав администратора."
 LangString RunNowText ${LANG_ENGLISH} "Run Ostrel now"

@@ -175,16 +175,28 @@ TEST_F(InstallerTest, InstallsForTheUserUpgradesKeepingGesturesAndUninstallsARun
   EXPECT_THAT(*kept, HasSubstr("3=Minimise,,window minimize"));
 }
 
-TEST_F(InstallerTest, UninstallerRemovesTheGesturesWhenTheUserTicksTheBox) {
-  ASSERT_TRUE(InstallSilently());
+TEST_F(InstallerTest, ItsPagesStartOstrelAtTheEndAndRemoveTheGesturesWhenTheUserTicksTheBox) {
+  // Through the installer's pages: the folder as offered, then the finish page with its "Run
+  // Ostrel now" ticked as offered.
+  session().StartWine({WindowsPath(package_.setupExe)}, {}, outputFolder() / "installer.log");
+  const std::string kSetup = "Ostrel " + package_.version + " Setup";
+  ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Install"); }, 20s, 200ms))
+      << "no folder page";
+  ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Finish"); }, 30s, 200ms))
+      << "no finish page";
+  ASSERT_TRUE(probe().WaitWindow(15s)) << "Ostrel did not start at the end";
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "Ostrel.exe"));
   std::ofstream(folder_ / "Gesture.ini", std::ios::binary) << ReadFixture("installed.ini");
 
+  // Through the uninstaller's page, with the box ticked: the running Ostrel ends first, so that
+  // what it saves as it ends goes too.
   session().StartWine({installLocation_ + "\\" + kUninstaller}, {}, outputFolder() / "uninstaller.log");
-  constexpr char kCaption[] = "Ostrel Uninstall";
-  ASSERT_TRUE(PollUntil([&] { return probe().Press(kCaption, "Also remove my gestures"); }, 20s, 200ms))
+  const std::string kUninstall = "Ostrel " + package_.version + " Uninstall";
+  ASSERT_TRUE(PollUntil([&] { return probe().Press(kUninstall, "Also remove my gestures"); }, 20s, 200ms))
       << "no uninstaller page with the box";
-  ASSERT_TRUE(probe().Press(kCaption, "Uninstall"));
+  ASSERT_TRUE(probe().Press(kUninstall, "Uninstall"));
   ASSERT_TRUE(WaitForUninstall());
+  EXPECT_FALSE(probe().WaitWindow(0ms)) << "Ostrel still runs";
   EXPECT_FALSE(std::filesystem::exists(folder_ / "Gesture.ini"));
   EXPECT_FALSE(std::filesystem::exists(folder_)) << "the emptied folder stays behind";
 }

@@ -7,8 +7,8 @@
 namespace ostrel::e2e {
 
 // press <caption> <text>: posts BM_CLICK to the visible button (push button or check box) whose
-// text, without its '&' marks, is text, in the top-level window captioned caption. Returns 0 when
-// it pressed one, 1 while there is no such window or button.
+// text, without its '&' marks, is text, in a top-level window captioned caption (trailing blanks
+// aside). Returns 0 when it pressed one, 1 while there is no such window or button.
 int PressButton(const std::vector<std::wstring>& arguments);
 
 }  // namespace ostrel::e2e
