@@ -1,11 +1,41 @@
-// parser.dll: receives every script command, "*" and label included, and answers whether it
-// could parse it. The script language is not built yet, so every script is reported as not
-// parsed and the program shows its parse error.
+// parser.dll: receives every script command, "*" and label included, parses the whole script
+// and, only when all of it is sound, runs it. FALSE means the script did not parse, and nothing
+// of it ran; the program then shows its parse error.
 #include <windows.h>
 
+#include <string>
+
+#include "parser/command_parser.h"
+#include "parser/script_runner.h"
+#include "parser/system_keyboard.h"
+
+namespace {
+
+// Where a script went wrong, for whoever watches the debug output; the program's box says only
+// that it did not parse.
+void ReportParseError(const ostrel::parser::ParseError& error) {
+  const std::string text = "parser.dll: script error at character " + std::to_string(error.position + 1) + ": " +
+                           error.message + "\n";
+  OutputDebugStringA(text.c_str());
+}
+
+}  // namespace
+
 extern "C" BOOL WINAPI ParseScript(const char* command) {
-  (void)command;
-  return FALSE;
+  if (command == nullptr) return FALSE;
+  // Nothing may escape into the program, which knows only the result.
+  try {
+    const ostrel::parser::SystemKeyboard keyboard;
+    auto parsed = ostrel::parser::ParseCommand(command, keyboard);
+    if (const auto* error = std::get_if<ostrel::parser::ParseError>(&parsed)) {
+      ReportParseError(*error);
+      return FALSE;
+    }
+    ostrel::parser::RunScript(std::get<ostrel::parser::Script>(parsed));
+    return TRUE;
+  } catch (...) {
+    return FALSE;
+  }
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }

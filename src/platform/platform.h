@@ -69,6 +69,9 @@ class WindowSystem {
   virtual void DeleteSystemMenuItem(WindowHandle window, std::uint32_t item, std::uint32_t flags) = 0;
   virtual void DragAcceptFiles(WindowHandle window, bool accept) = 0;
   virtual IconHandle LoadQuestionIcon() = 0;                     // LoadIcon(0, IDI_QUESTION)
+  // RegisterWindowMessageA: the number of a message that windows of every program agree on by
+  // name ("TaskbarCreated"); the same name gives the same number.
+  virtual std::uint32_t RegisterWindowMessage(const std::string& name) = 0;
 };
 
 // The shell: opening commands, message boxes, the notification-area icon, dropped files.
@@ -141,7 +144,7 @@ class Kernel {
   virtual std::filesystem::path ModulePath() = 0;
   virtual bool SetCurrentDirectory(const std::string& path) = 0;
   // Ends the process at once. The simulated desktop records the call and throws ProcessExit.
-  virtual void ExitProcess(std::uint32_t exitCode) = 0;
+  [[noreturn]] virtual void ExitProcess(std::uint32_t exitCode) = 0;
 };
 
 // The companion libraries, loaded by full path from the program's directory.

@@ -6,7 +6,7 @@
 #include "shell/control_ids.h"
 #include "shell/language_texts.h"
 #include "shell/store_load.h"
-#include "shell/version.h"
+#include "shell/window_layout.h"
 
 namespace ostrel::shell {
 TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
@@ -15,8 +15,10 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
               [this](const std::string& fileName) { return OpenStore(fileName); },
               [this] { ProcessMessages(); }) {
   SetIcon(icon);
-  SetCaption("Ostrel v" + std::string(Version) + std::string(CaptionCredit));
-  SetFont(toolkit::FontSpec{});
+  // The system's dialog face for the design's 8-point MS Sans Serif: the raster MS Sans Serif has
+  // the glyphs of one code page only, and the Russian texts would show as boxes on any system
+  // whose code page is not Cyrillic.
+  SetFont(toolkit::FontSpec{.nameUtf8 = "MS Shell Dlg", .height = -11});
   SetMinSize(kDesignWidth, kDesignHeight);
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
   SetCenteredOnScreen(true);
@@ -28,9 +30,9 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   OnCreate = [this] { FormCreate(); };
   Lang.OnChange = [this] { LangChange(); };
   Button1.OnClick = [this] { Recognizer.Button1Click(); };
-  // Recording and preview. The layout of the controls joins the resize ahead of the image part.
+  // Recording and preview; the preview follows the layout on a resize.
   OnKeyPress = [this](char& key) { Recorder.FormKeyPress(key); };
-  OnResize = [this] { Preview.FormResize(); };
+  OnResize = [this] { FormResize(); };
   Image1.OnMouseUp = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
     Preview.Image1MouseUp(button, x, y);
   };
@@ -72,35 +74,20 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   N3.OnClick = [this] { Commands.N3Click(); };
   N4.OnClick = [this] { Commands.N4Click(); };
   N5.OnClick = [this] { Commands.N5Click(); };
-}
-
-void TForm1::FormCreate() {
-  // The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
-  // file beside the program. (A slash ends the folder too, for the native build's paths.)
-  std::string directory = Context.platform.kernel.ModuleFileName();
-  while (!directory.empty() && directory.back() != '\\' && directory.back() != '/')
-    directory.pop_back();
-  Context.platform.kernel.SetCurrentDirectory(directory);
-  Context.ProgramDirectory = directory;
-  ProgramFolder = Context.platform.kernel.ModulePath().parent_path();
-  // The command list's edit box, in List2's window.
-  toolkit::Edit& editor = Commands.CreateInlineEditor();
-  editor.SetName(std::string(kInlineEditor.name));
-  editor.SetControlId(kInlineEditor.id);
-  // The hook library learns from the shared block where to post its reports.
-  Trigger.CreateSharedBlock();
-  // Files dropped from the shell on the command list.
-  Commands.AcceptDroppedFiles();
-
-  Context.flags.CommitRequest = false;
-  LoadSettings(*this);
-  // The tray data for the main window; a stop pass of Button1Click during the settings load sent
-  // the empty data, which changes no icon.
-  Tray.Fill(Handle(), Icon());
-  Preview.TakeImageBounds();
-  LoadGestures(*this);
-  // Whatever UM said: with the trigger off the button reports are ignored.
-  Context.platform.hooks.InstallHook();
+  // The tray, showing and hiding, about, autostart and the end.
+  OnActivate = [this] { Visibility.FormActivate(); };
+  OnCloseQuery = [this](bool& canClose) { Closing.FormCloseQuery(canClose); };
+  Messages().Set(WM_TRAYICON, [this](std::uintptr_t wParam, std::intptr_t lParam) {
+    Visibility.WMTrayIcon(wParam, lParam);
+  });
+  Messages().Set(toolkit::kWmSysCommand, [this](std::uintptr_t wParam, std::intptr_t lParam) {
+    Visibility.WMSysCommand(wParam, lParam);
+  });
+  Restore1.OnClick = [this] { Visibility.Restore1Click(); };
+  Exit1.OnClick = [this] { Closing.Exit1Click(); };
+  Button4.OnClick = [this] { Visibility.Button4Click(); };
+  Button7.OnClick = [this] { About.Button7Click(); };
+  CheckBox1.OnClick = [this] { AutoStart.CheckBox1Click(); };
 }
 
 void TForm1::ProcessMessages() {
@@ -109,6 +96,11 @@ void TForm1::ProcessMessages() {
   } else {
     Context.platform.pump.ProcessMessages();
   }
+}
+
+void TForm1::FormResize() {
+  LayOutControls(*this);
+  Preview.FormResize();
 }
 
 void TForm1::LangChange() {

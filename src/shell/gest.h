@@ -2,6 +2,7 @@
 // TForm1, the main window: it owns every control, menu and timer of the window and the program's
 // flags, and connects each control event to the handler of the subsystem that owns it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,9 +17,14 @@
 #include "recording/gesture_delete.h"
 #include "recording/gesture_preview.h"
 #include "recording/gesture_recorder.h"
+#include "shell/about_box.h"
+#include "shell/autostart.h"
 #include "shell/list_rows_adapter.h"
+#include "shell/program_exit.h"
 #include "shell/tray_icon.h"
 #include "shell/window_design.h"
+#include "shell/window_fade.h"
+#include "shell/window_visibility.h"
 #include "toolkit/toolkit.h"
 #include "trigger/hook_bridge.h"
 
@@ -33,6 +39,8 @@ class TForm1 : public toolkit::Form {
   void FormCreate();
   // Lang's change handler: the texts of the chosen language.
   void LangChange();
+  // The resize handler: the layout for the new client size, then the preview.
+  void FormResize();
 
   // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
   model::GestureStore OpenStore(const std::string& fileName = ".\\Gesture.ini") const;
@@ -70,6 +78,9 @@ class TForm1 : public toolkit::Form {
  private:
   void LayOutDesign();
   void SetInitialState();
+  // Start-up step 8: the application window's system menu loses Minimize, Restore and Close and
+  // then its first remaining item.
+  void TrimApplicationSystemMenu();
 
   // The gesture table is large: it lives on the heap, not inside the window object.
   std::unique_ptr<model::GestureTable> table_ = std::make_unique<model::GestureTable>();
@@ -101,6 +112,14 @@ class TForm1 : public toolkit::Form {
   ComboBoxRows MSLRows{MSL};
   binding::ScriptCatalogue Catalogue{Context, {MSL, MSLRows}};
   binding::CommandList Commands{Context, {*this, List2, MSL, OD}};
+
+  // The window in the notification area: its transparency and fades, showing and hiding it.
+  WindowFade Fade{Context, {*this, List1}};
+  WindowVisibility Visibility{Context, {*this, PM, Button4}, Fade};
+  // The about box, starting with the logon, and the end of the program.
+  AboutBox About{Context, {*this}};
+  Autostart AutoStart{Context, {*this, CheckBox1}};
+  ProgramExit Closing{Context, {*this, Lang, SE}, Tray};
 };
 
 }  // namespace ostrel::shell

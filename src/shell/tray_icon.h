@@ -9,6 +9,8 @@ namespace ostrel::shell {
 
 // The message the tray sends to the main window about the mouse over the icon (WM_USER + 2).
 inline constexpr std::uint32_t WM_TRAYICON = 0x0402;
+// What a desktop shell broadcasts to every top-level window when its notification area is new.
+inline constexpr char TaskbarCreatedMessage[] = "TaskbarCreated";
 
 class TrayIcon {
  public:
@@ -18,8 +20,13 @@ class TrayIcon {
   // callback WM_TRAYICON, the icon given and the tip "Ostrel v" with the version.
   void Fill(platform::WindowHandle window, platform::IconHandle icon);
 
+  // Sends the whole data with NIM_ADD (at start-up, and again whenever a restarted desktop shell
+  // announces its new notification area with "TaskbarCreated").
+  void Add();
   // Puts the icon into the data and sends the whole data with NIM_MODIFY.
   void ChangeIcon(platform::IconHandle icon);
+  // Sends the whole data with NIM_DELETE (at shutdown).
+  void Delete();
 
   const platform::ShellServices::TrayData& Data() const { return data_; }
 

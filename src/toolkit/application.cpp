@@ -62,6 +62,14 @@ void Application::Dispatch(const std::function<void()>& action) {
   }
 }
 
+MessageOutcome Application::UserMessage(std::uint32_t message, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
+  if (!messages_.Has(message)) return MessageOutcome::NotHandled;
+  MessageOutcome outcome = MessageOutcome::Handled;
+  Dispatch([&] { outcome = messages_.Handle(message, wParam, lParam); });
+  return outcome;
+}
+
 void Application::HandleException(const std::exception& error) {
   const WindowHandle owner = mainForm_ ? mainForm_->Handle() : 0;
   const auto* own = dynamic_cast<const Error*>(&error);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "toolkit/message_map.h"
 #include "toolkit/peer.h"
 
 namespace ostrel::toolkit {
@@ -63,6 +64,12 @@ class Application {
   // the bytes as they are.
   std::string UserTextToUtf8(std::string_view userData) const;
 
+  // Handlers of the application window's own messages. A message broadcast to every top-level
+  // window ("TaskbarCreated") reaches this unowned window, not a hidden form that it owns.
+  MessageMap& Messages() { return messages_; }
+  // A message for the application window, run through the dispatch; see MessageMap.
+  MessageOutcome UserMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+
   platform::ShellServices& Shell() const { return shell_; }
   PeerFactory* GetPeerFactory() const { return factory_; }
   ApplicationPeer* GetPeer() const { return peer_.get(); }
@@ -77,6 +84,7 @@ class Application {
   IconHandle icon_ = 0;
   Form* mainForm_ = nullptr;
   bool terminated_ = false;
+  MessageMap messages_;
 };
 
 }  // namespace ostrel::toolkit

@@ -23,9 +23,15 @@ void HookBridge::CreateSharedBlock() {
 void HookBridge::SelectTriggerButton(std::int32_t button) {
   if (const auto messages = TriggerMessagesOf(button)) {
     messages_ = *messages;
-    block_.SetTriggerButton(static_cast<std::uint8_t>(button));
+    block_.SetTriggerButton(ArmedButton(static_cast<std::uint8_t>(button)));
   }
   context_.pump();
+}
+
+std::uint8_t HookBridge::ArmedButton(std::uint8_t button) const {
+  // The hook library swallows every press of the button in the block; while the trigger is off
+  // the program ignores those presses, so none may be taken from the windows.
+  return controls_.UseMouse.Checked() ? button : 0;
 }
 
 void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
@@ -92,12 +98,13 @@ void HookBridge::Replay(const ReplayClick& click) {
                         : context_.platform.windows.GetDesktopWindow();
   recognition::ShuffleForeground(context_.platform.windows, intermediate, context_.SavedForeground);
   context_.pump();
-  block_.SetTriggerButton(click.button);
+  block_.SetTriggerButton(ArmedButton(click.button));
 }
 
 void HookBridge::UseMouseClick() {
   if (!controls_.UseMouse.Checked()) {
     context_.platform.hooks.UnInstallHook();  // UM keeps its stored value
+    block_.SetTriggerButton(0);
     // Without the mouse hook the release of a press now held will never be reported.
     EndPressWithoutRelease();
     return;

@@ -37,8 +37,8 @@ class HookBridge {
 
   // Creates or opens the shared block and writes the main window into it (start-up).
   void CreateSharedBlock();
-  // Button 1, 2 or 3: the trigger message numbers and TriggerButton; any other value changes
-  // nothing. Pumps in every case.
+  // Button 1, 2 or 3: the trigger message numbers and, while UseMouse is ticked, TriggerButton;
+  // any other value changes nothing. Pumps in every case.
   void SelectTriggerButton(std::int32_t button);
 
   // WM_HOOKEVENT: code in wParam, the keystroke flags of a Shift report in lParam. The run that a
@@ -59,6 +59,8 @@ class HookBridge {
 
  private:
   void Replay(const ReplayClick& click);
+  // What the block says for the button: the button while UseMouse is ticked, else none.
+  std::uint8_t ArmedButton(std::uint8_t button) const;
   void ChooseButton(std::int32_t button);
   // A recognizer run is in progress, not a recording: only such a run takes a release.
   bool RecognizerRuns() const;

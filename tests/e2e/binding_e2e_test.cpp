@@ -53,9 +53,11 @@ std::optional<std::string> ValueIn(const std::string& file, std::string_view sec
 
 class BindingTest : public WineTest {
  protected:
-  // Starts the program and waits until List2 shows the stored rows.
+  // Starts the program, shows its window from the tray (it starts hidden) and waits until List2
+  // shows the stored rows.
   void Start(const std::string& store, std::size_t rows) {
     ASSERT_TRUE(StartProgram(store));
+    ASSERT_TRUE(ShowFromTray());
     ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").rows.size() == rows; }, 10s, 100ms));
   }
   ControlRecord Control(std::string_view name) {

@@ -47,6 +47,7 @@ class HostileStoreTest : public WineTest {
 TEST_F(HostileStoreTest, AReadOnlyStoreIsRefusedWithTheWriteBoxAndKeepsItsMarkAndBytes) {
   const std::string stored = "[Main]\r\nNum=1\r\n1=0 \r\na0=C:\\tool.exe\r\n";
   ASSERT_TRUE(StartProgram(stored));
+  ASSERT_TRUE(ShowFromTray());  // it starts hidden; the test types into its window
   const std::filesystem::path file = programFolder().gestureIni();
   std::filesystem::permissions(file, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                          std::filesystem::perms::others_write,

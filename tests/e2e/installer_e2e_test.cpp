@@ -127,10 +127,12 @@ TEST_F(InstallerTest, InstallsForTheUserUpgradesKeepingGesturesAndUninstallsARun
   EXPECT_THAT(ReadRegistryString(session(), kUninstallKey, "QuietUninstallString"),
               Optional("\"" + uninstaller + "\" /S"));
 
-  // The installed program runs, records nothing and ends by its close request.
+  // The installed program runs, records nothing and ends by its close request, which saves the
+  // language and the scale beside it: the folder is the user's to write.
   ASSERT_TRUE(StartInstalled());
   probe().Close();
   EXPECT_THAT(installed_->WaitFor(10s), Optional(0));
+  EXPECT_THAT(ReadBytes(folder_ / "Gesture.ini"), Optional(HasSubstr("Language=English")));
 
   // An upgrade over it keeps the Gesture.ini the user has since.
   const std::string gestures = ReadFixture("installed.ini");
@@ -146,6 +148,7 @@ TEST_F(InstallerTest, InstallsForTheUserUpgradesKeepingGesturesAndUninstallsARun
 
   // With the gestures loaded, the window as the README shows it.
   ASSERT_TRUE(StartInstalled());
+  ASSERT_TRUE(ShowFromTray());
   EXPECT_TRUE(PollUntil([&] { return probe().Rows("List1").rows.size() == 4; }, 10s));
   probe().Select("List1", 2);
   probe().Select("List2", 2);
@@ -158,9 +161,13 @@ TEST_F(InstallerTest, InstallsForTheUserUpgradesKeepingGesturesAndUninstallsARun
   std::this_thread::sleep_for(1s);  // the drawing reaches the screen, a shown tooltip goes
   TakeWindowScreenshot(session(), window, outputFolder() / "window.png");
 
-  // Uninstalled while it runs, with its autostart value set: the program ends by its close
-  // request, its files and traces go, the gestures stay.
-  WriteRegistryString(session(), kRunKey, "Ostrel", "\"" + installLocation_ + R"(\Ostrel.exe")");
+  // Uninstalled while it runs, in Russian now and with its autostart value set: the program ends
+  // by its close request (which saves the language), its files and traces go, the gestures stay.
+  probe().Select("Lang", 1);
+  ASSERT_TRUE(PollUntil([&] { return probe().List().Find("Button1")->text == "Старт"; }, 5s));
+  probe().Click("CheckBox1");
+  ASSERT_TRUE(PollUntil([&] { return ReadRegistryString(session(), kRunKey, "Ostrel").has_value(); }, 10s, 200ms))
+      << "Autoload wrote no autostart value";
   const CommandResult uninstall = session().RunWine({uninstaller, "/S"}, 30s);
   ASSERT_EQ(uninstall.exitCode, 0) << uninstall.err;
   ASSERT_TRUE(WaitForUninstall());
@@ -173,6 +180,7 @@ TEST_F(InstallerTest, InstallsForTheUserUpgradesKeepingGesturesAndUninstallsARun
   ASSERT_TRUE(kept) << "Gesture.ini was removed";
   EXPECT_THAT(*kept, HasSubstr("a2=http://example.org/"));
   EXPECT_THAT(*kept, HasSubstr("3=Minimise,,window minimize"));
+  EXPECT_THAT(*kept, HasSubstr("Language=Russian")) << "ended without its close request";
 }
 
 TEST_F(InstallerTest, ItsPagesStartOstrelAtTheEndAndRemoveTheGesturesWhenTheUserTicksTheBox) {

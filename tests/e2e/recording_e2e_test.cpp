@@ -62,8 +62,9 @@ class ScreenPixels {
 
 class RecordingTest : public WineTest {
  protected:
-  // Waits until the window is complete and Button2 shows "Record".
+  // Shows the window from the tray, then waits until it is complete and Button2 shows "Record".
   void WaitForWindow() {
+    ASSERT_TRUE(ShowFromTray());
     ASSERT_TRUE(PollUntil(
         [&] {
           const auto button = probe().List().Find("Button2");

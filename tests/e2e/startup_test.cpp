@@ -1,5 +1,6 @@
 // The program starts under Wine and its main window shows every control of its design, where
-// the design puts it, with its English texts and starting states.
+// the layout puts it for the client area Wine gives the window, with its English texts and
+// starting states.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "e2e/expected_layout.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/wine_test.h"
 
@@ -21,7 +23,7 @@ using ::testing::StartsWith;
 
 struct ExpectedControl {
   std::string_view name;
-  Bounds bounds;                   // GB's children relative to GB
+  Bounds bounds;                   // at design; GB's children relative to GB
   std::optional<std::string_view> text;  // not checked where the design gives none
   bool enabled;
   bool visible;
@@ -73,6 +75,7 @@ std::vector<std::string> DesignMismatches(const WindowSnapshot& snapshot) {
           snapshot.window.caption.rfind("Ostrel v1.45", 0) == 0, true);
   differs("window", "outer width", snapshot.window.outer.width, 596);
   differs("window", "outer height", snapshot.window.outer.height, 404);
+  differs("window", "laid out", snapshot.window.clientWidth > 0, true);
   for (const auto& expected : kExpected) {
     const auto control = snapshot.Find(expected.name);
     if (!control) {
@@ -84,7 +87,10 @@ std::vector<std::string> DesignMismatches(const WindowSnapshot& snapshot) {
     if (const auto upDown = snapshot.upDowns.find(control->name);
         upDown != snapshot.upDowns.end())
       bounds = Union(bounds, upDown->second);
-    differs(expected.name, "bounds", bounds, expected.bounds);
+    // The first size report (when the window first shows) has laid the window out.
+    differs(expected.name, "bounds", bounds,
+            LaidOut(expected.name, expected.bounds, snapshot.window.clientWidth,
+                    snapshot.window.clientHeight));
     if (expected.text) differs(expected.name, "text", control->text, std::string(*expected.text));
     differs(expected.name, "enabled", control->enabled, expected.enabled);
     differs(expected.name, "visible", control->visible, expected.visible);

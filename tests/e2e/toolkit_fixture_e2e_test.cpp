@@ -246,7 +246,7 @@ TEST_F(ToolkitFixtureTest, AFieldTakesOnlyWhatTheCodePageHolds) {
 // On a Russian system (code page 1251) the same letters are the code page's own.
 class ToolkitFixtureOnARussianSystem : public ToolkitFixtureTest {
  protected:
-  WineSessionOptions SessionOptions() const override { return {.locale = "ru_RU.UTF-8"}; }
+  WineSessionOptions SessionOptions() const override { return {.locale = "ru_RU.UTF-8", .windowsVersion = ""}; }
 };
 
 TEST_F(ToolkitFixtureOnARussianSystem, AFieldTakesCyrillicTypedAndPasted) {

@@ -118,6 +118,7 @@ TEST_F(TriggerTest, ADrawnGestureLaunchesItsCommandAndTheRunEnds) {
 
 TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
   ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(ShowFromTray());  // the program starts hidden; Esc goes to its window
   ASSERT_TRUE(Button2Shows("Record"));
   probe().Click("Button2");
   ASSERT_TRUE(Button2Shows("Recording..."));
@@ -138,6 +139,7 @@ TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
 
 TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
   ASSERT_TRUE(StartWithGesture());
+  ASSERT_TRUE(ShowFromTray());  // the program starts hidden; List1 is clicked on the screen
   // Aimed recording: no step comes from the cursor, only from clicks on the preview.
   probe().Click("CB2");
   ASSERT_TRUE(PollUntil([&] { return probe().List().Find("CB2")->check == 1; }, 5s, 50ms));
@@ -302,7 +304,7 @@ TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {
 }
 
 TEST_F(TriggerTest, WhileAMessageBoxShowsTheMouseKeepsWorkingForOtherWindows) {
-  // parser.dll reports every script as not parsed: the launch shows the parse error box.
+  // "script" is no statement of the script language: the launch shows the parse error box.
   ASSERT_TRUE(StartWithGesture("*Broken,,script"));
   const ClickLog log = StartClickLog("clicks", {"--hook"});
 
@@ -342,6 +344,36 @@ TEST_F(TriggerTest, WhileAMessageBoxShowsTheMouseKeepsWorkingForOtherWindows) {
                           [](const TopLevelRecord& w) { return w.className == "#32770" && w.visible; }))
       << "the box closed by itself";
   EXPECT_EQ(Launches(), 0);
+}
+
+TEST_F(TriggerTest, WithTheTriggerOffAStoredButtonTakesNoMiddleClickNorMiddleDrag) {
+  // The trigger button stored, the trigger off: start-up still installs the hooks.
+  ASSERT_TRUE(StartProgram("[Main]\r\nMB=2\r\nUM=0\r\nNum=1\r\n1=0 \r\na0=C:\\none.cmd\r\n"));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_EQ(UseMouse(), 0);
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  input().MouseMove(kWindowCentre);
+  input().Click(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 2; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::this_thread::sleep_for(700ms);
+  // A middle drag (autoscroll in a browser): press, 60 px right, release, all in the window.
+  input().MouseMove({kWindowCentre.x - 40, kWindowCentre.y});
+  input().MouseDown(MouseButton::Middle);
+  for (int dx : {20, 40, 60}) input().MouseMove({kWindowCentre.x - 40 + dx, kWindowCentre.y});
+  input().MouseUp(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 4; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  std::this_thread::sleep_for(500ms);
+
+  EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup", "mdown", "mup"));
+  // Straight through: nothing was taken from the window, so nothing was put back.
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0", "mdown 0", "mup 0"));
+  EXPECT_EQ(Button1Caption(), "Start");
 }
 
 // The release-to-launch time and the cost of the program's mouse hook, measured on Wine's clock:

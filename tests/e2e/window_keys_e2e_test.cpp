@@ -22,6 +22,7 @@ class WindowKeysTest : public WineTest {
  protected:
   void StartWithScale15() {
     ASSERT_TRUE(StartProgram("[Main]\r\nScale=15\r\n"));
+    ASSERT_TRUE(ShowFromTray());  // the program starts hidden
     ASSERT_TRUE(PollUntil(
         [&] {
           const auto button = probe().List().Find("Button2");

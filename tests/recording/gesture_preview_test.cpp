@@ -112,13 +112,21 @@ TEST_F(PreviewTest, WithNothingSelectedScaleAndResizeLeaveTheImageAlone) {
   form.SetBounds(0, 0, 700, 500);
 
   EXPECT_EQ(form.SE.Text(), "25");
-  EXPECT_EQ(Picture().Pixels(), before);
+  // The bitmap takes Image1's new size from the layout; what it held stays and nothing is drawn.
+  const std::int32_t width = form.Image1.Width();
+  const std::int32_t height = form.Image1.Height();
+  ASSERT_GT(width, kImageWidth);
+  ASSERT_GT(height, kImageHeight);
+  std::vector<toolkit::Color> expected(static_cast<std::size_t>(width * height), toolkit::kWhite);
+  for (std::int32_t y = 0; y < kImageHeight; ++y)
+    for (std::int32_t x = 0; x < kImageWidth; ++x)
+      expected[static_cast<std::size_t>(y * width + x)] = before[static_cast<std::size_t>(y * kImageWidth + x)];
+  EXPECT_EQ(Picture().Pixels(), expected);
 }
 
 TEST_F(PreviewTest, AResizeReachesTheBitmapOnlyAfterTheFirstActivation) {
   Start(StoreWith("0 "));
   form.List1.UserSelected(0);
-  form.Image1.SetBounds(0, 0, 300, 200);
 
   form.SetBounds(0, 0, 700, 500);
   EXPECT_EQ(Picture().Width(), kImageWidth);
@@ -126,12 +134,16 @@ TEST_F(PreviewTest, AResizeReachesTheBitmapOnlyAfterTheFirstActivation) {
   EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, kImageWidth, kImageHeight}));
 
   form.Context.flags.ActivatedOnce = true;
-  form.Image1.Canvas().SetPixel(250, 150, toolkit::kRed);  // beyond the old bounds: kept, then cleared
+  form.Image1.Canvas().SetPixel(150, 150, toolkit::kRed);  // off the gesture: cleared by the redraw
   form.SetBounds(0, 0, 720, 520);
-  EXPECT_EQ(Picture().Width(), 300);
-  EXPECT_EQ(Picture().Height(), 200);
-  EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, 300, 200}));
-  ExpectedPicture expected(300, 200);
+  // The layout gives Image1 the client size less 377 by 89, and the bitmap follows.
+  const std::int32_t width = form.ClientWidth() - 377;
+  const std::int32_t height = form.ClientHeight() - 89;
+  EXPECT_EQ(form.Image1.Width(), width);
+  EXPECT_EQ(Picture().Width(), width);
+  EXPECT_EQ(Picture().Height(), height);
+  EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, width, height}));
+  ExpectedPicture expected(width, height);
   expected.Marker({47, 57, 53, 63}).Step({50, 60}, {60, 60}, {55, 58}, {55, 62});
   EXPECT_EQ(Differences(Picture(), expected.Bitmap()), std::vector<std::string>{});
 }

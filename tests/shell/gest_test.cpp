@@ -151,9 +151,8 @@ TEST_F(MainWindowTest, WindowIsCentredAtItsMinimumSizeWithCaptionFontAndTimer) {
   EXPECT_EQ(form.MinHeight(), 404);
   EXPECT_TRUE(form.CenteredOnScreen());
   EXPECT_TRUE(form.KeyPreview());
-  EXPECT_EQ(form.Caption().rfind("Ostrel v1.45", 0), 0u) << form.Caption();
-  EXPECT_GT(form.Caption().size(), std::string("Ostrel v1.45").size());
-  EXPECT_EQ(form.Font().nameUtf8, "MS Sans Serif");
+  EXPECT_EQ(form.Caption(), "") << "the caption is start-up's step 7";
+  EXPECT_EQ(form.Font().nameUtf8, "MS Shell Dlg");  // MS Sans Serif's face with both alphabets
   EXPECT_EQ(form.Font().height, -11);
   EXPECT_EQ(form.Icon(), 0x1234u);
   EXPECT_EQ(form.Timer2.Interval(), 1000u);

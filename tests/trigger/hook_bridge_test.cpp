@@ -52,6 +52,8 @@ struct ReportCase {
   bool useMouseAfter;
   bool suspendedAfter;
   bool triggerReleasedAfter;
+  // The block names the selected button only while UseMouse is ticked: with the trigger off or
+  // suspended the hook library takes no press from the windows.
   std::uint8_t triggerButtonAfter;
   friend void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -71,11 +73,11 @@ const ReportCase kReports[] = {
      true, false, false, 3},
     {"AReplayIsHandledWithTheTriggerOff", false, false, true, true, ReplayMiddle, 0,
      {Mouse(0x20), Mouse(0x40), Foreground(kApplicationWindow), Foreground(kUserWindow), kPump, kPump},
-     false, false, false, 2},
+     false, false, false, 0},
     {"APressWhileOffChangesNothing", false, false, true, true, 0x0207, 0, {kPump},
-     false, false, false, 2},
+     false, false, false, 0},
     {"AReleaseWhileOffChangesNothing", false, false, false, true, 0x0208, 0, {kPump},
-     false, false, false, 2},
+     false, false, false, 0},
     {"APressWhileButton1IsDisabledStartsNothing", true, false, true, false, 0x0207, 0, {kPump},
      true, false, false, 2},
     {"AReleaseWhileIdleChangesNothing", true, false, true, true, 0x0208, 0, {kPump},
@@ -92,15 +94,15 @@ const ReportCase kReports[] = {
     {"AnotherButtonsReleaseIsIgnored", true, false, false, true, 0x0202, 0, {kPump},
      true, false, false, 2},
     {"ShiftPressedWhileOffChangesNothing", false, false, true, true, ShiftReport, kShiftDown, {kPump},
-     false, false, false, 2},
+     false, false, false, 0},
     {"ShiftReleasedWhileNotSuspendedChangesNothing", true, false, true, true, ShiftReport, kShiftUp,
      {kPump}, true, false, false, 2},
     {"ShiftPressedWhileOnSuspends", true, false, true, true, ShiftReport, kShiftDown,
-     {kPump, "UnInstallHook()"}, false, true, false, 2},
+     {kPump, "UnInstallHook()"}, false, true, false, 0},
     {"ShiftReleasedWhileSuspendedSwitchesOn", false, true, true, true, ShiftReport, kShiftUp,
      {kPump, "InstallHook()", kPump}, true, false, false, 2},
     {"ShiftPressedAgainWhileSuspendedChangesNothing", false, true, true, true, ShiftReport,
-     kShiftDown, {kPump}, false, true, false, 2},
+     kShiftDown, {kPump}, false, true, false, 0},
     {"AnUnknownCodeIsPumpedAndIgnored", true, false, false, true, 0x1234, 0, {kPump},
      true, false, false, 2},
 };
@@ -208,14 +210,19 @@ TEST(SelectTriggerButton, SetsTheMessageNumbersAndTheBlockAndPumps) {
       {0, middle, 2},  {4, middle, 2}, {-1, middle, 2},
   };
   for (const Selection& selection : selections) {
-    BridgeRig rig;
-    rig.bridge.CreateSharedBlock();
-    rig.bridge.SelectTriggerButton(2);
-    rig.Forget();
-    rig.bridge.SelectTriggerButton(selection.button);
-    EXPECT_EQ(rig.bridge.Messages(), selection.messages) << selection.button;
-    EXPECT_EQ(rig.SharedTriggerButton(), selection.triggerButton) << selection.button;
-    EXPECT_THAT(rig.Trace(), ElementsAre(kPump)) << selection.button;
+    for (const bool triggerOn : {true, false}) {
+      BridgeRig rig;
+      rig.bridge.CreateSharedBlock();
+      rig.UseMouse.SetChecked(triggerOn);
+      rig.bridge.SelectTriggerButton(2);
+      rig.Forget();
+      rig.bridge.SelectTriggerButton(selection.button);
+      EXPECT_EQ(rig.bridge.Messages(), selection.messages) << selection.button;
+      // With the trigger off the block names no button, so the hook library takes no press.
+      EXPECT_EQ(rig.SharedTriggerButton(), triggerOn ? selection.triggerButton : 0)
+          << selection.button << (triggerOn ? " on" : " off");
+      EXPECT_THAT(rig.Trace(), ElementsAre(kPump)) << selection.button;
+    }
   }
 }
 
@@ -237,11 +244,16 @@ TEST(ChoosingTheButton, EachRadioButtonStoresAndSelectsItsButtonWhetherOrNotTheT
   rig.bridge.CreateSharedBlock();
   rig.UseMiddle.SetChecked(true);
   EXPECT_EQ(rig.StoredValue("MB"), "2");
-  EXPECT_EQ(rig.SharedTriggerButton(), 2);
+  EXPECT_EQ(rig.bridge.Messages().TriggerDown, 519u);
   rig.UseLeft.SetChecked(true);
   EXPECT_EQ(rig.StoredValue("MB"), "1");
   EXPECT_EQ(rig.bridge.Messages().TriggerDown, 513u);
   EXPECT_EQ(rig.StoredValue("UM"), "(none)");
+  EXPECT_EQ(rig.SharedTriggerButton(), 0) << "the trigger is off";
+  rig.UseMouse.SetChecked(true);
+  EXPECT_EQ(rig.SharedTriggerButton(), 1);
+  rig.UseMiddle.SetChecked(true);
+  EXPECT_EQ(rig.SharedTriggerButton(), 2);
   EXPECT_EQ(rig.runs, 0);
 }
 
@@ -251,10 +263,13 @@ TEST(ChoosingTheButton, TheRightButtonEndsWithAStopPassOfButton1Click) {
   rig.Forget();
   rig.UseRight.SetChecked(true);
   EXPECT_EQ(rig.StoredValue("MB"), "3");
-  EXPECT_EQ(rig.SharedTriggerButton(), 3);
+  EXPECT_EQ(rig.bridge.Messages().TriggerDown, 516u);
+  EXPECT_EQ(rig.SharedTriggerButton(), 0) << "the trigger is off";
   EXPECT_THAT(rig.Trace(), ElementsAre(kPump, "Button1Click stops"));
   EXPECT_TRUE(rig.context.flags.Idle);
   EXPECT_EQ(rig.runs, 0);
+  rig.UseMouse.SetChecked(true);
+  EXPECT_EQ(rig.SharedTriggerButton(), 3);
 }
 
 TEST(SharedBlock, TheBlockHoldsTheMainWindowAndIsUsedAsTheHookLibraryLeftIt) {

@@ -115,7 +115,8 @@ TEST_P(Transitions, LeadToTheirStateWithTheirHookCalls) {
   EXPECT_THAT(rig.Trace(), ElementsAreArray(transition.trace));
   EXPECT_EQ(rig.UseMouse.Checked(), transition.useMouse);
   EXPECT_EQ(rig.context.flags.Suspended, transition.suspended);
-  EXPECT_EQ(rig.SharedTriggerButton(), 2) << "the block follows the selection, not the state";
+  EXPECT_EQ(rig.SharedTriggerButton(), transition.useMouse ? 2 : 0)
+      << "the block names the button only while UseMouse is ticked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Transitions, ::testing::ValuesIn(kTransitions),

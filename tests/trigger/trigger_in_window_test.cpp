@@ -70,11 +70,27 @@ TEST_F(TriggerInWindow, StartupWithNoStoredTriggerStillInstallsTheHooks) {
   EXPECT_EQ(form.Trigger.Messages(), TriggerMessages{});
 }
 
+TEST_F(TriggerInWindow, AStoredButtonWithTheTriggerOffTakesNoPressUntilTheTriggerIsTicked) {
+  Start("[Main]\r\nMB=2\r\nUM=0\r\n");
+  EXPECT_TRUE(form.UseMiddle.Checked());
+  EXPECT_FALSE(form.UseMouse.Checked());
+  EXPECT_EQ(form.Trigger.Messages().TriggerDown, 519u);
+  // The hooks are in place, but the block names no button: every press reaches its window.
+  EXPECT_THAT(HookCalls(), ElementsAre("CreateSharedBlock", "InstallHook"));
+  EXPECT_EQ(SharedByte(16), 0);
+
+  form.UseMouse.UserClicked();
+  EXPECT_EQ(SharedByte(16), 2);
+  form.UseMouse.UserClicked();
+  EXPECT_EQ(SharedByte(16), 0);
+  EXPECT_EQ(Stored("UM"), "1");
+}
+
 TEST_F(TriggerInWindow, StoredRightButtonIsSelectedWithOneStopPassOfButton1Click) {
   Start("[Main]\r\nMB=3\r\n");
   EXPECT_TRUE(form.UseRight.Checked());
   EXPECT_FALSE(form.UseMouse.Checked());
-  EXPECT_EQ(SharedByte(16), 3);
+  EXPECT_EQ(SharedByte(16), 0) << "with the trigger off the hook library takes no press";
   EXPECT_EQ(form.Trigger.Messages().TriggerDown, 516u);
   EXPECT_EQ(Stored("MB"), "3");
   EXPECT_TRUE(form.Context.flags.Idle);

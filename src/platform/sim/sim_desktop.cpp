@@ -69,6 +69,11 @@ void SimDesktop::SetCursorPos(Point position) {
 }
 
 void SimDesktop::ProcessMessages() {
+  if (facts.eachPump) {
+    // A copy: the callback may replace itself.
+    const std::function<void()> eachPump = facts.eachPump;
+    eachPump();
+  }
   while (auto event = events_.TakeDue(now_)) {
     if (event->action) event->action();
   }
@@ -121,6 +126,12 @@ void SimDesktop::DeleteSystemMenuItem(WindowHandle window, std::uint32_t item, s
 
 void SimDesktop::DragAcceptFiles(WindowHandle window, bool accept) {
   Record("DragAcceptFiles", {window, accept});
+}
+
+std::uint32_t SimDesktop::RegisterWindowMessage(const std::string& name) {
+  const auto [entry, added] = registeredMessages_.try_emplace(
+      AsciiLower(name), static_cast<std::uint32_t>(0xC000 + registeredMessages_.size()));
+  return entry->second;
 }
 
 std::intptr_t SimDesktop::ShellExecute(WindowHandle owner, const char* verb, const char* file,
@@ -218,6 +229,11 @@ std::uint8_t* SimDesktop::CreateSharedBlock(const std::string& name, std::size_t
   auto [block, created] = sharedBlocks_.try_emplace(name, size, std::uint8_t{0});
   if (!created && block->second.size() < size) return nullptr;
   return block->second.data();
+}
+
+std::uint32_t SimDesktop::MajorVersion() {
+  Record("MajorVersion");
+  return facts.majorVersion;
 }
 
 bool SimDesktop::SetCurrentDirectory(const std::string& path) {

@@ -3,8 +3,8 @@
 //
 // - Clock: virtual milliseconds that only Sleep moves on; GetTickCount is its low 32 bits.
 // - Cursor: a scripted path (Cursor(), see cursor_path.h) with the program's SetCursorPos on top.
-// - Pump: ProcessMessages runs the scripted events that are due (see scripted_events.h). Sleep
-//   never runs events, as a real Sleep handles no messages.
+// - Pump: ProcessMessages runs facts.eachPump, then the scripted events that are due (see
+//   scripted_events.h). Sleep never runs events, as a real Sleep handles no messages.
 // - Record: calls with an effect, or whose arguments the program must get right, go into the call
 //   log under the interface method's name, with their arguments in the interface's order:
 //     SetCursorPos(x, y)                      MouseEvent(flags)
@@ -18,11 +18,12 @@
 //     OpenFileDialog(owner, filter, filterIndex, initialDirectory, flags)
 //     ValueExists(key, name)   WriteString(key, name, data)   DeleteValue(key, name)
 //     AcquireInstanceEvent(name, timeout)     CreateSharedBlock(name, size)
+//     MajorVersion()                          (asked once, at start-up)
 //     SetCurrentDirectory(path)               ExitProcess(exitCode)
 //     InstallHook()   UnInstallHook()   UnInstallHookKB()   ParseScript(command)
 //   Pure reads (cursor, tick count, screen size, foreground and desktop window, window rect, style
-//   and visibility, the question icon, drop queries, version, module name, parser availability)
-//   are not recorded: the polling loops make thousands of them.
+//   and visibility, the question icon, registered message numbers, drop queries, module name,
+//   parser availability) are not recorded: the polling loops make thousands of them.
 // - Facts: the public `facts` member holds what the desktop answers; a test may change it at any
 //   time, also from inside an event. The calls that change the desktop update it (ShowWindow,
 //   SetForegroundWindow, SetWindowExStyle, SetCurrentDirectory, a chosen file in the dialog).
@@ -55,6 +56,9 @@ struct DesktopFacts {
   std::set<WindowHandle> visibleWindows;
   bool layeredAlphaAvailable = true;                   // LoadLayeredAlpha's answer
   IconHandle questionIcon = 0x7F02;
+  // Runs at the start of every ProcessMessages, before the due events: what time does between
+  // two polls of a loop that pumps without sleeping (the fades). It may sleep to move time on.
+  std::function<void()> eachPump;
 
   std::intptr_t shellExecuteResult = 42;               // above 32: success
   int messageBoxAnswer = 1;                            // IDOK; read after whileMessageBoxOpen ran
@@ -149,6 +153,8 @@ class SimDesktop final : public CursorAndScreen,
   void DeleteSystemMenuItem(WindowHandle window, std::uint32_t item, std::uint32_t flags) override;
   void DragAcceptFiles(WindowHandle window, bool accept) override;
   IconHandle LoadQuestionIcon() override { return facts.questionIcon; }
+  // 0xC000 and up, one number for each name (matched regardless of case).
+  std::uint32_t RegisterWindowMessage(const std::string& name) override;
 
   // --- ShellServices ---
   std::intptr_t ShellExecute(WindowHandle owner, const char* verb, const char* file,
@@ -178,7 +184,7 @@ class SimDesktop final : public CursorAndScreen,
   // Real zeroed memory owned by the desktop. The same name gives the same block again (nullptr
   // when the existing block is smaller than asked for).
   std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) override;
-  std::uint32_t MajorVersion() override { return facts.majorVersion; }
+  std::uint32_t MajorVersion() override;
   std::string ModuleFileName() override { return facts.moduleFileName; }
   std::filesystem::path ModulePath() override { return facts.moduleFileName; }
   bool SetCurrentDirectory(const std::string& path) override;
@@ -211,6 +217,7 @@ class SimDesktop final : public CursorAndScreen,
   std::map<RegistryPath, std::string> registry_;
   std::map<std::string, std::vector<std::uint8_t>> sharedBlocks_;
   std::map<DropHandle, Drop> drops_;
+  std::map<std::string, std::uint32_t> registeredMessages_;
   DropHandle nextDrop_ = 0xD000;
 };
 

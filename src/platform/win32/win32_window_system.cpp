@@ -73,4 +73,8 @@ IconHandle Win32WindowSystem::LoadQuestionIcon() {
   return reinterpret_cast<IconHandle>(::LoadIconA(nullptr, IDI_QUESTION));
 }
 
+std::uint32_t Win32WindowSystem::RegisterWindowMessage(const std::string& name) {
+  return ::RegisterWindowMessageA(name.c_str());
+}
+
 }  // namespace ostrel::platform::win32

@@ -23,6 +23,7 @@ class Win32WindowSystem final : public WindowSystem {
   void DeleteSystemMenuItem(WindowHandle window, std::uint32_t item, std::uint32_t flags) override;
   void DragAcceptFiles(WindowHandle window, bool accept) override;
   IconHandle LoadQuestionIcon() override;
+  std::uint32_t RegisterWindowMessage(const std::string& name) override;
 
  private:
   void (*setLayeredWindowAttributes_)() = nullptr;  // the real type is known to the source only

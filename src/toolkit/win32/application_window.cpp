@@ -31,6 +31,9 @@ LRESULT ApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPa
     case WM_SYSCOMMAND:
       return OnSysCommand(wParam, lParam);
     default:
+      if (application_.Messages().Has(message) &&
+          application_.UserMessage(message, wParam, lParam) == MessageOutcome::Handled)
+        return 0;
       return DefWindowProcW(window_, message, wParam, lParam);
   }
 }

@@ -7,6 +7,7 @@
 #include "toolkit/container.h"
 #include "toolkit/form.h"
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/sibling_order.h"
 #include "toolkit/win32/text_encoding.h"
 #include "toolkit/win32/window_classes.h"
 
@@ -96,7 +97,7 @@ void ControlWindow::Create(const wchar_t* className, DWORD style, DWORD exStyle,
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(form->Font()), FALSE);
   ClipChildren(parent);
   ApplyHint();
-  ArrangeTabOrder(parent);
+  ArrangeZOrder(parent);
   RECT client{};
   GetClientRect(window_, &client);
   control_.UserClientResized(client.right, client.bottom);
@@ -108,7 +109,7 @@ void ControlWindow::AdoptWindow(HWND window, Extra kind) {
   if (kind == Extra::Companion) AttachNotificationTarget(window, *this);
   Subclass(window);
   ApplyHint();
-  if (kind == Extra::Companion) ArrangeTabOrder(GetParent(window));
+  if (kind == Extra::Companion) ArrangeZOrder(GetParent(window));
 }
 
 HWND ControlWindow::Companion() const {
@@ -284,8 +285,7 @@ void ControlWindow::ApplyCommon(Property property) {
       ApplyHint();
       break;
     case Property::TabOrder:
-      ArrangeTabOrder(GetParent(window_));
-      break;
+      break;  // the keyboard reads it (sibling_order.h); the Z-order follows the design
     default:
       break;
   }
@@ -301,7 +301,7 @@ void ControlWindow::ApplyParent() {
     ClipChildren(parent);
   }
   PlaceWindows();
-  ArrangeTabOrder(parent);
+  ArrangeZOrder(parent);
 }
 
 void ControlWindow::ApplyHint() {
@@ -374,28 +374,6 @@ HWND ControlWindow::NativeParent() const {
 FormWindow* ControlWindow::OwnerFormWindow() const {
   const Form* owner = control_.Owner();
   return owner ? dynamic_cast<FormWindow*>(owner->GetPeer()) : nullptr;
-}
-
-void ArrangeTabOrder(HWND parent) {
-  if (!parent) return;
-  std::vector<ControlWindow*> peers;
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    auto* peer = dynamic_cast<ControlWindow*>(NotificationTargetOf(child));
-    if (peer && peer->Window() == child) peers.push_back(peer);
-  }
-  std::stable_sort(peers.begin(), peers.end(), [](const ControlWindow* a, const ControlWindow* b) {
-    return a->Subject().TabOrder() < b->Subject().TabOrder();
-  });
-  constexpr UINT kZOrderOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-  HWND previous = HWND_TOP;
-  for (ControlWindow* peer : peers) {
-    if (HWND companion = peer->Companion()) {
-      SetWindowPos(companion, previous, 0, 0, 0, 0, kZOrderOnly);
-      previous = companion;
-    }
-    SetWindowPos(peer->Window(), previous, 0, 0, 0, 0, kZOrderOnly);
-    previous = peer->Window();
-  }
 }
 
 }  // namespace ostrel::toolkit::win32

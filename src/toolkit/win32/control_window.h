@@ -122,8 +122,4 @@ class ControlWindow : public ControlPeer, public ChildNotificationTarget {
   int applying_ = 0;
 };
 
-// Puts the controls in parent into their tab order: the Z-order follows TabOrder (ties keep their
-// present order), each control's companion window just before it.
-void ArrangeTabOrder(HWND parent);
-
 }  // namespace ostrel::toolkit::win32

@@ -8,6 +8,7 @@
 #include "toolkit/win32/application_window.h"
 #include "toolkit/win32/child_notifications.h"
 #include "toolkit/win32/control_window.h"
+#include "toolkit/win32/sibling_order.h"
 #include "toolkit/win32/text_encoding.h"
 #include "toolkit/win32/window_classes.h"
 
@@ -110,7 +111,7 @@ void FormWindow::OnActivate(WPARAM wParam) {
   HWND target = focusedChild_;
   if (!target || !IsWindow(target) || !IsChild(window_, target) || !IsWindowVisible(target) ||
       !IsWindowEnabled(target))
-    target = GetNextDlgTabItem(window_, nullptr, FALSE);
+    target = NextTabStop(window_, nullptr, false);
   ::SetFocus(target ? target : window_);
   ApplicationWindow* application = ApplicationPeerOf();
   if (!application || application->BecomeFocusedForm(form_)) form_.UserActivated();

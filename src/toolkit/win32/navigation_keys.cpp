@@ -1,5 +1,6 @@
 #include "toolkit/win32/navigation_keys.h"
 
+#include "toolkit/win32/sibling_order.h"
 #include "toolkit/win32/window_classes.h"
 
 namespace ostrel::toolkit::win32 {
@@ -57,7 +58,7 @@ bool HandleNavigationKey(const MSG& message) {
   HWND focus = message.hwnd;
   if (message.wParam == VK_RETURN) return PressFocusedButton(focus);
   HWND current = IsChild(form, focus) ? TabStopOf(form, focus) : nullptr;
-  HWND next = GetNextDlgTabItem(form, current, IsPressed(VK_SHIFT));
+  HWND next = NextTabStop(form, current, IsPressed(VK_SHIFT));
   if (next && next != current) {
     SetFocus(next);
     // As in a dialog, an edit field reached with Tab has its whole text selected.

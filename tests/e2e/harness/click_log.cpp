@@ -13,8 +13,7 @@ std::vector<LogLine> ClickLog::Lines() const {
     if (!text.empty() && text.back() == '\r') text.pop_back();  // written in text mode
     std::istringstream fields(text);
     LogLine line;
-    int x = 0, y = 0;
-    fields >> line.tick >> line.micros >> line.event >> x >> y;
+    fields >> line.tick >> line.micros >> line.event >> line.first >> line.second;
     std::getline(fields >> std::ws, line.detail);
     lines.push_back(line);
   }
@@ -34,6 +33,20 @@ std::vector<std::string> ClickLog::Hooked() const {
   for (const LogLine& line : Lines())
     if (line.event == "hook") events.push_back(line.detail);
   return events;
+}
+
+std::u16string ClickLog::Typed() const {
+  std::u16string typed;
+  for (const LogLine& line : Lines())
+    if (line.event == "char") typed += static_cast<char16_t>(line.first);
+  return typed;
+}
+
+std::vector<std::string> ClickLog::Keys() const {
+  std::vector<std::string> keys;
+  for (const LogLine& line : Lines())
+    if (line.event.find("key") != std::string::npos) keys.push_back(line.event + " " + std::to_string(line.first));
+  return keys;
 }
 
 bool ClickLog::Has(const std::string& event) const {

@@ -8,11 +8,15 @@
 
 namespace ostrel::e2e {
 
-// One line of clicklog's log: "<tick> <microseconds> <event> <x> <y> [<detail>]".
+// One line of clicklog's log: "<tick> <microseconds> <event> <first> <second> [<detail>]".
 struct LogLine {
   unsigned long tick = 0;        // GetTickCount, the clock of Wine's debug timestamps
   unsigned long long micros = 0;  // the performance counter
   std::string event;
+  // A button line: x and y. A key message or a character (--keys): its virtual key or UTF-16
+  // unit, then 0.
+  long first = 0;
+  long second = 0;
   std::string detail;  // for hook lines: "<button event> <injected>"
 };
 
@@ -26,11 +30,15 @@ class ClickLog {
   std::vector<std::string> Received() const;
   // What clicklog's own hook saw, as "<event> <injected>".
   std::vector<std::string> Hooked() const;
+  // The characters the window received (--keys), in order.
+  std::u16string Typed() const;
+  // The key messages it received (--keys), as "keydown 17".
+  std::vector<std::string> Keys() const;
+  bool Has(const std::string& event) const;
   bool Ready() const { return Has("ready"); }
   bool Closed() const { return Has("closed"); }
 
  private:
-  bool Has(const std::string& event) const;
 
   std::filesystem::path file_;
 };

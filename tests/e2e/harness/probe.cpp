@@ -135,4 +135,36 @@ void Probe::SetClipboard(std::string_view utf8Text) {
 
 void Probe::DropMouseHook() { Run({"drop-mouse-hook"}); }
 
+namespace {
+
+// The fields after the kind of the one record a command prints.
+Record OnlyRecord(const std::string& output, std::string_view kind) {
+  const std::vector<Record> records = SplitRecords(output);
+  if (records.size() != 1 || records[0].empty() || records[0][0] != kind)
+    throw std::runtime_error("uiprobe: expected one " + std::string(kind) + " record, got: " + output);
+  return Record(records[0].begin() + 1, records[0].end());
+}
+
+}  // namespace
+
+bool Probe::TrayIconExists() { return OnlyRecord(Run({"tray"}), "tray").at(0) == "1"; }
+
+void Probe::DeleteTrayIcon() { Run({"tray-delete"}); }
+
+void Probe::Broadcast(std::string_view messageName) { Run({"broadcast", std::string(messageName)}); }
+
+std::string Probe::ControlAt(int x, int y) {
+  const Record fields = OnlyRecord(Run({"at", std::to_string(x), std::to_string(y)}), "at");
+  return fields.empty() ? std::string() : fields[0];
+}
+
+void Probe::SysCommand(unsigned command) { Run({"syscommand", std::to_string(command)}); }
+
+int Probe::MainWindowCount() { return std::stoi(OnlyRecord(Run({"forms"}), "forms").at(0)); }
+
+Probe::ProcessMemory Probe::Memory() {
+  const Record fields = OnlyRecord(Run({"memory"}), "memory");
+  return {std::stoll(fields.at(0)), std::stoll(fields.at(1))};
+}
+
 }  // namespace ostrel::e2e

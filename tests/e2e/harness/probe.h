@@ -47,6 +47,20 @@ class Probe {
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).
   void DropMouseHook();
 
+  // The program as a whole (see probe_shell_commands.h).
+  bool TrayIconExists();
+  void DeleteTrayIcon();
+  void Broadcast(std::string_view messageName);
+  // The innermost named control at a client point of the main window; empty for none.
+  std::string ControlAt(int x, int y);
+  void SysCommand(unsigned command);
+  int MainWindowCount();
+  struct ProcessMemory {
+    long long privateBytes = 0;
+    long long workingSet = 0;
+  };
+  ProcessMemory Memory();
+
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <vector>
 
 #include "e2e/harness/probe_records.h"
 #include "e2e/harness/wine_session.h"
@@ -13,5 +14,13 @@ void TakeScreenshot(WineSession& session, const std::filesystem::path& file);
 // palette of at most 256 colours: small enough to keep beside the documentation.
 void TakeWindowScreenshot(WineSession& session, const Bounds& bounds,
                           const std::filesystem::path& file);
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+};
+// The pixels of a rectangle of a PNG, row by row (ImageMagick's convert). Throws
+// std::runtime_error when it cannot read them.
+std::vector<Rgb> PixelsOf(WineSession& session, const std::filesystem::path& file, int left,
+                          int top, int width, int height);
 
 }  // namespace ostrel::e2e

@@ -31,7 +31,8 @@ void RunStep(const LaunchOptions& options, std::chrono::milliseconds timeout,
 }  // namespace
 
 WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
-                       const std::filesystem::path& logFile, bool fresh)
+                       const std::filesystem::path& logFile, const std::string& windowsVersion,
+                       bool fresh)
     : folder_(std::move(folder)) {
   std::filesystem::create_directories(folder_.parent_path());
   const std::string lockPath = folder_.string() + ".lock";
@@ -49,7 +50,8 @@ WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment
       RunCommand({{"wineserver", "-w"}, wineEnvironment, {}}, 10s);
       std::filesystem::remove_all(folder_);
     }
-    if (!std::filesystem::exists(folder_ / kReadyMarker)) Initialise(wineEnvironment, logFile);
+    if (!std::filesystem::exists(folder_ / kReadyMarker))
+      Initialise(wineEnvironment, logFile, windowsVersion);
   } catch (...) {
     close(lockFd_);  // closing releases the lock
     throw;
@@ -60,11 +62,19 @@ WinePrefix::~WinePrefix() {
   if (lockFd_ >= 0) close(lockFd_);
 }
 
-void WinePrefix::Initialise(const Environment& environment, const std::filesystem::path& logFile) {
+void WinePrefix::Initialise(const Environment& environment, const std::filesystem::path& logFile,
+                            const std::string& windowsVersion) {
   RunStep({{WinePrefixScript().string(), folder_.string(), kDesktopName, kDesktopSize},
            environment,
            {}},
           180s, logFile);
+  if (!windowsVersion.empty()) {
+    RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine)", "/v", "Version", "/d", windowsVersion, "/f"},
+             environment,
+             {}},
+            60s, logFile);
+    RunStep({{"wineserver", "-w"}, environment, {}}, 60s, logFile);
+  }
   std::ofstream(folder_ / kReadyMarker) << "initialised for the end-to-end tests\n";
 }
 

@@ -2,6 +2,7 @@
 // A Wine prefix of the end-to-end tests: initialised once, then shared by every test that uses
 // it, one test at a time; or made anew for a test that must start from a fresh one.
 #include <filesystem>
+#include <string>
 
 #include "e2e/harness/child_process.h"
 
@@ -17,11 +18,13 @@ class WinePrefix {
   // scripts/wine-prefix (wineboot -i, Wine's fonts, the default desktop, wineserver -w) if no
   // earlier run finished that. Wine's first use of a prefix races when two processes do it at
   // once, hence the lock.
-  // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. fresh: the prefix is
+  // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. windowsVersion: set as
+  // the prefix's reported version when it is initialised (empty: Wine's). fresh: the prefix is
   // removed first (its wineserver ended) and made anew. Throws std::runtime_error when the lock
   // or the initialisation fails.
   WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
-             const std::filesystem::path& logFile, bool fresh = false);
+             const std::filesystem::path& logFile, const std::string& windowsVersion = {},
+             bool fresh = false);
   WinePrefix(const WinePrefix&) = delete;
   WinePrefix& operator=(const WinePrefix&) = delete;
   ~WinePrefix();  // releases the lock
@@ -29,7 +32,8 @@ class WinePrefix {
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
-  void Initialise(const Environment& environment, const std::filesystem::path& logFile);
+  void Initialise(const Environment& environment, const std::filesystem::path& logFile,
+                  const std::string& windowsVersion);
 
   std::filesystem::path folder_;
   int lockFd_ = -1;

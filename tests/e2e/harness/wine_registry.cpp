@@ -1,7 +1,6 @@
 #include "e2e/harness/wine_registry.h"
 
 #include <sstream>
-#include <stdexcept>
 
 #include "e2e/harness/polling.h"
 
@@ -26,14 +25,6 @@ std::optional<std::string> ReadRegistryString(WineSession& session, const std::s
     if (line == "    " + name + "    REG_SZ") return std::string();
   }
   return std::nullopt;
-}
-
-void WriteRegistryString(WineSession& session, const std::string& key, const std::string& name,
-                         const std::string& data) {
-  const CommandResult result =
-      session.RunWine({"reg", "add", key, "/v", name, "/d", data, "/f"}, kRegTimeout);
-  if (result.timedOut || result.exitCode != 0)
-    throw std::runtime_error("reg add " + key + " " + name + " failed: " + result.err);
 }
 
 bool RegistryKeyExists(WineSession& session, const std::string& key) {

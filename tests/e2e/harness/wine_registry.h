@@ -1,5 +1,5 @@
 #pragma once
-// The registry of a session's prefix, read and written through Wine's reg.exe.
+// The registry of a session's prefix, read through Wine's reg.exe.
 #include <optional>
 #include <string>
 
@@ -11,9 +11,6 @@ namespace ostrel::e2e {
 // full name, "HKCU\Software\...".
 std::optional<std::string> ReadRegistryString(WineSession& session, const std::string& key,
                                               const std::string& name);
-// Creates the key if need be. Throws std::runtime_error when reg.exe fails.
-void WriteRegistryString(WineSession& session, const std::string& key, const std::string& name,
-                         const std::string& data);
 bool RegistryKeyExists(WineSession& session, const std::string& key);
 
 }  // namespace ostrel::e2e

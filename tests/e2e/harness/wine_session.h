@@ -18,6 +18,9 @@ struct WineSessionOptions {
   // LC_ALL of the session's Wine processes: "C.UTF-8" gives code page 1252, "ru_RU.UTF-8" code
   // page 1251. The X tools always run under C.UTF-8, the one locale in which xdotool types UTF-8.
   std::string locale = "C.UTF-8";
+  // The Windows version the prefix reports ("winxp": major version 5), in a prefix of its own
+  // beside the shared one (or beside prefixFolder); empty: Wine's default (6.1).
+  std::string windowsVersion{};
   // The Wine prefix; empty: the build folder's, which the tests share (WinePrefixFolder()).
   std::filesystem::path prefixFolder{};
   // Made anew for this session: whatever an earlier run left in it is gone.

@@ -1,6 +1,7 @@
 #include "e2e/harness/wine_test.h"
 
 #include <fstream>
+#include <thread>
 
 #include "e2e/harness/polling.h"
 #include "e2e/harness/screenshot.h"
@@ -66,6 +67,35 @@ void WineTest::SaveFailureEvidence() {
   if (!shown)
     return ::testing::AssertionFailure() << "no main window within " << kMainWindowTimeout.count()
                                          << " s";
+  return ::testing::AssertionSuccess();
+}
+
+void WineTest::ClickTrayIcon(MouseButton button) {
+  input_->MouseMove(kTrayIcon);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  input_->Click(button);
+  if (button == MouseButton::Left) input_->MouseMove({kTrayIcon.x - 300, kTrayIcon.y - 300});
+}
+
+bool WineTest::MainWindowShown() { return probe_->List().window.visible; }
+
+::testing::AssertionResult WineTest::ShowFromTray() {
+  if (!PollUntil([&] { return probe_->TrayIconExists(); }, std::chrono::seconds(10),
+                 std::chrono::milliseconds(100)))
+    return ::testing::AssertionFailure() << "no tray icon";
+  // The message loop centres the window as it first shows it, and the first activation hides it
+  // again at once.
+  if (!PollUntil(
+          [&] {
+            const MainWindowRecord window = probe_->List().window;
+            return window.outer.left > 0 && !window.visible;
+          },
+          std::chrono::seconds(10), std::chrono::milliseconds(100)))
+    return ::testing::AssertionFailure() << "the window never hid itself";
+  ClickTrayIcon(MouseButton::Left);
+  if (!PollUntil([&] { return MainWindowShown(); }, std::chrono::seconds(10),
+                 std::chrono::milliseconds(100)))
+    return ::testing::AssertionFailure() << "a click on the tray icon did not show the window";
   return ::testing::AssertionSuccess();
 }
 

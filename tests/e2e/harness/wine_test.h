@@ -35,6 +35,17 @@ class WineTest : public ::testing::Test {
   // Programs started from now on get the hook library's test build as Kelvo.dll.
   void UseHookLibraryTestRoute() { binaries_.kelvoDll = binaries_.kelvoTestRouteDll; }
 
+  // The program's icon in the virtual desktop's tray, the only icon there.
+  static constexpr Point kTrayIcon{1012, 757};
+  // Waits for the tray icon, clicks it with the real left button and waits until the main window
+  // shows (it hides itself at start). Use as ASSERT_TRUE(ShowFromTray()).
+  ::testing::AssertionResult ShowFromTray();
+  bool MainWindowShown();
+  // A real click on the tray icon: the pointer rests on it first (the tray takes a click right
+  // after a jump of the pointer as no click on the icon), and leaves it afterwards (so that the
+  // icon's tip does not cover it at the next click).
+  void ClickTrayIcon(MouseButton button);
+
   // A screenshot of the whole screen into the output folder, as <name>.png.
   std::filesystem::path Screenshot(std::string_view name);
 

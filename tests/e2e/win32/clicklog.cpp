@@ -1,9 +1,10 @@
 // clicklog: a small window that logs every mouse-button message it receives, for the end-to-end
-// tests of the trigger (does a plain click reach a window exactly as it was made?). Each line of
+// tests of the trigger (does a plain click reach a window exactly as it was made?) and, with
+// --keys, of scripts (does a script type exactly what it says?). Each line of
 // the log is "<tick> <microseconds> <event> <x> <y>", tick being GetTickCount and microseconds
 // the performance counter's, and the file is flushed at once.
 //
-//   clicklog --log FILE [--rect X Y W H] [--fullscreen] [--hook]
+//   clicklog --log FILE [--rect X Y W H] [--fullscreen] [--hook] [--keys] [--size]
 //
 // --rect       where the window goes (default 600 100 300 200); client coordinates are logged.
 // --fullscreen a topmost popup over the whole primary screen, made the foreground window; a left
@@ -11,6 +12,11 @@
 // --hook       also logs, from a low-level mouse hook of its own, every button event of the
 //              whole desktop as "... hook <x> <y> <event> <injected>": installed after the
 //              program's, it sees each event before the program's hook does.
+// --keys       also logs the key messages it receives as "... <message> <virtual key> 0" (keydown,
+//              keyup, syskeydown, syskeyup) and the characters as "... char <UTF-16 unit> 0" (the
+//              script tests: what a script typed, key by key).
+// --size       also logs each change of its size as "... minimized 0 0", "... maximized <w> <h>"
+//              or "... restored <w> <h>".
 // The first line is "... ready <x> <y>" with the window's top-left corner on the screen.
 #include <windows.h>
 #include <shellapi.h>
@@ -24,6 +30,8 @@ namespace {
 
 FILE* logFile = nullptr;
 bool closeOnLeftClick = false;
+bool logKeys = false;
+bool logSize = false;
 
 unsigned long long Microseconds() {
   LARGE_INTEGER counter, frequency;
@@ -57,6 +65,26 @@ const char* ButtonEventName(UINT message) {
   }
 }
 
+const char* KeyEventName(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN: return "keydown";
+    case WM_KEYUP: return "keyup";
+    case WM_SYSKEYDOWN: return "syskeydown";
+    case WM_SYSKEYUP: return "syskeyup";
+    case WM_CHAR: return "char";
+    case WM_SYSCHAR: return "syschar";
+    default: return nullptr;
+  }
+}
+
+const char* SizeEventName(WPARAM kind) {
+  switch (kind) {
+    case SIZE_MINIMIZED: return "minimized";
+    case SIZE_MAXIMIZED: return "maximized";
+    default: return "restored";
+  }
+}
+
 LRESULT CALLBACK HookProc(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
@@ -72,6 +100,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     if (closeOnLeftClick && message == WM_LBUTTONUP) DestroyWindow(window);
     return 0;
   }
+  // Logged on the way to the default handling, which keys and sizes still get.
+  if (const char* name = KeyEventName(message); name != nullptr && logKeys)
+    Log(name, static_cast<int>(wParam), 0);
+  if (message == WM_SIZE && logSize)
+    Log(SizeEventName(wParam), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
   if (message == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
@@ -104,6 +137,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
       fullScreen = true;
     } else if (arguments[i] == L"--hook") {
       hook = true;
+    } else if (arguments[i] == L"--keys") {
+      logKeys = true;
+    } else if (arguments[i] == L"--size") {
+      logSize = true;
     } else {
       return 2;
     }

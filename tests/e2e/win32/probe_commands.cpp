@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialog_commands.h"
+#include "probe_shell_commands.h"
 #include "probe_text.h"
 #include "probe_window.h"
 #include "kelvo/test_route.h"
@@ -382,6 +383,7 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     PostMessageW(watch, kelvo::DropMouseHookMessage, 0, 0);
     return 0;
   }
+  if (const auto code = RunShellProbeCommand(arguments, out)) return *code;
   if (command == L"close") {
     PostMessageW(RequireMainWindow(), WM_CLOSE, 0, 0);
     return 0;

@@ -1,0 +1,32 @@
+#include "shell/autostart.h"
+
+#include "toolkit/application.h"
+#include "toolkit/error.h"
+
+namespace ostrel::shell {
+
+std::string AutostartCommand(const std::string& programFileName) {
+  return "\"" + programFileName + "\"";
+}
+
+void Autostart::ProbeAtStartup() {
+  if (context_.platform.registry.ValueExists(RunKey, AutostartValue))
+    controls_.CheckBox1.SetChecked(true);
+}
+
+void Autostart::CheckBox1Click() {
+  platform::Registry& registry = context_.platform.registry;
+  if (!controls_.CheckBox1.Checked()) {
+    registry.DeleteValue(RunKey, AutostartValue);
+    return;
+  }
+  if (registry.WriteString(RunKey, AutostartValue,
+                           AutostartCommand(context_.platform.kernel.ModuleFileName())))
+    return;
+  // Shown without unwinding: the start-up sequence, which ticks the box, goes on.
+  if (toolkit::Application* application = controls_.Form1.GetApplication())
+    application->HandleException(
+        toolkit::Error("Failed to set data for '" + std::string(AutostartValue) + "'"));
+}
+
+}  // namespace ostrel::shell

@@ -1,0 +1,83 @@
+// The start-up sequence of the main window, in its fixed order: every part of the program is in
+// its starting state when the message loop begins.
+#include <string>
+
+#include "shell/control_ids.h"
+#include "shell/gest.h"
+#include "shell/store_load.h"
+#include "shell/version.h"
+#include "toolkit/application.h"
+
+namespace ostrel::shell {
+namespace {
+
+constexpr std::uint32_t kByCommand = 0x0;     // MF_BYCOMMAND
+constexpr std::uint32_t kByPosition = 0x400;  // MF_BYPOSITION
+constexpr std::uint32_t kMinimize = 0xF020;   // SC_MINIMIZE
+constexpr std::uint32_t kRestore = 0xF120;    // SC_RESTORE
+constexpr std::uint32_t kClose = 0xF060;      // SC_CLOSE
+
+// The program's full file name cut back to its last backslash, the backslash kept. (A slash ends
+// the folder too, for the native build's paths.)
+std::string FolderOf(std::string fileName) {
+  while (!fileName.empty() && fileName.back() != '\\' && fileName.back() != '/') fileName.pop_back();
+  return fileName;
+}
+
+}  // namespace
+
+void TForm1::FormCreate() {
+  platform::Kernel& kernel = Context.platform.kernel;
+  // 1. The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
+  // file beside the program; the store reaches it through the wide path of the same folder.
+  kernel.SetCurrentDirectory(FolderOf(kernel.ModuleFileName()));
+  ProgramFolder = kernel.ModulePath().parent_path();
+  // 2. A Run value left from an earlier start ticks CheckBox1, which writes it again.
+  AutoStart.ProbeAtStartup();
+  // 3. The command list's inline editor, in List2's window.
+  toolkit::Edit& editor = Commands.CreateInlineEditor();
+  editor.SetName(std::string(kInlineEditor.name));
+  editor.SetControlId(kInlineEditor.id);
+  // 4. The hook library learns from the shared block where to post its reports.
+  Trigger.CreateSharedBlock();
+  // 5. Layered and fully transparent on major version 5, until a fade-in.
+  Fade.MakeLayered();
+  // 6. The command list takes files dropped from the shell.
+  Commands.AcceptDroppedFiles();
+  // 7.
+  SetCaption("Ostrel v" + std::string(Version) + std::string(CaptionCredit));
+  // 8.
+  TrimApplicationSystemMenu();
+  // 9.
+  Context.flags.CommitRequest = false;
+  // 10. Applying the settings runs the handlers of the controls they set. A stop pass of
+  // Button1Click for a stored right button sends the still empty tray data, which changes no icon.
+  LoadSettings(*this);
+  // 11. The icon in the notification area, and again whenever a restarted desktop shell asks.
+  Tray.Fill(Handle(), Icon());
+  Tray.Add();
+  if (toolkit::Application* application = GetApplication())
+    application->Messages().Set(
+        Context.platform.windows.RegisterWindowMessage(TaskbarCreatedMessage),
+        [this](std::uintptr_t, std::intptr_t) { Tray.Add(); });
+  // 12.
+  Preview.TakeImageBounds();
+  // 13.
+  Context.ProgramDirectory = FolderOf(kernel.ModuleFileName());
+  // 14.
+  LoadGestures(*this);
+  // 15. Whatever UM said; with the trigger off the block names no button, so nothing is taken.
+  Context.platform.hooks.InstallHook();
+}
+
+void TForm1::TrimApplicationSystemMenu() {
+  const toolkit::Application* application = GetApplication();
+  if (!application) return;
+  platform::WindowSystem& windows = Context.platform.windows;
+  const platform::WindowHandle window = application->Handle();
+  for (std::uint32_t command : {kMinimize, kRestore, kClose})
+    windows.DeleteSystemMenuItem(window, command, kByCommand);
+  windows.DeleteSystemMenuItem(window, 0, kByPosition);
+}
+
+}  // namespace ostrel::shell

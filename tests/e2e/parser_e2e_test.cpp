@@ -1,0 +1,247 @@
+// Script commands with real input under Wine: a gesture drawn with the middle button runs the
+// script bound to it through parser.dll, and the window in front receives exactly what the script
+// says: its characters, a chord key by key, a minimise; a run opens its target with its arguments
+// in the target's folder; a message shows with the label as caption; a broken script shows the
+// program's parse error box in its language and types nothing.
+//
+// clicklog.exe is the window in front: with --keys it logs the key messages and characters it
+// receives, with --size its minimising, with --hook the real button events ahead of the program.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/harness/click_log.h"
+#include "e2e/harness/polling.h"
+#include "e2e/harness/windows_path.h"
+#include "e2e/harness/wine_test.h"
+
+namespace ostrel::e2e {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using namespace std::chrono_literals;
+
+struct Language {
+  const char* stored;   // the store's "Language"
+  const char* running;  // Button1's caption during a run
+  const char* parseError;
+};
+
+void PrintTo(const Language& language, std::ostream* out) { *out << language.stored; }
+
+const Language kEnglish{"English", "Waiting...", "Parse error! To correct this error\r\ninstall standart Parser.dll!"};
+const Language kRussian{"Russian", "Ожидание",
+                        "Ошибка Parser'а! Чтобы избежать этой ошибки,\r\nпоставьте стандартный Parser.dll!"};
+
+class ScriptTest : public WineTest {
+ protected:
+  static constexpr Point kGestureStart{40, 640};
+  static constexpr Point kLogWindowCentre{920, 140};  // clicklog's client area, clear of the main window
+
+  // The trigger on with the middle button and the rightward gesture (0) bound to command; then
+  // clicklog, clicked so that it is the window in front.
+  ::testing::AssertionResult StartWithScript(const std::string& command, const Language& language = kEnglish) {
+    language_ = language;
+    auto started = StartProgram(std::string("[Main]\r\nLanguage=") + language.stored +
+                                "\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + command + "\r\n");
+    if (!started) return started;
+    if (!PollUntil([&] { return UseMouse() == 1; }, 10s, 100ms))
+      return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
+    log_.emplace(outputFolder() / "keys.log");
+    session().StartWine({binaries().uiprobeExe.parent_path().string() + "/clicklog.exe", "--log", "keys.log", "--rect",
+                         "830", "60", "180", "160", "--keys", "--size", "--hook"},
+                        outputFolder(), outputFolder() / "clicklog.out");
+    if (!PollUntil([&] { return log_->Has("ready"); }, 15s, 50ms))
+      return ::testing::AssertionFailure() << "clicklog did not start";
+    input().MouseMove(kLogWindowCentre);
+    input().Click(MouseButton::Left);
+    if (!PollUntil([&] { return log_->Has("lup"); }, 5s, 50ms))
+      return ::testing::AssertionFailure() << "clicklog did not get its click";
+    return ::testing::AssertionSuccess();
+  }
+
+  // Press, 60 px to the right in three moves once Button1 shows the run, release.
+  void DrawGesture() {
+    input().MouseMove(kGestureStart);
+    input().MouseDown(MouseButton::Middle);
+    EXPECT_TRUE(PollUntil([&] { return Button1Caption() == language_.running; }, 5s, 20ms))
+        << "no run started; Button1: " << Button1Caption();
+    for (int dx : {20, 40, 60}) input().MouseMove({kGestureStart.x + dx, kGestureStart.y});
+    input().MouseUp(MouseButton::Middle);
+  }
+
+  std::optional<int> UseMouse() {
+    const auto control = probe().List().Find("UseMouse");
+    return control ? control->check : std::nullopt;
+  }
+  std::string Button1Caption() {
+    const auto button = probe().List().Find("Button1");
+    return button ? button->text : std::string("(no Button1)");
+  }
+  // The program's visible dialog whose text is shown by a child with the given text.
+  std::optional<TopLevelRecord> BoxShowing(const std::string& text) {
+    for (const TopLevelRecord& window : probe().Windows()) {
+      if (window.className != "#32770" || !window.visible) continue;
+      for (const ChildRecord& child : window.children)
+        if (child.text == text) return window;
+    }
+    return std::nullopt;
+  }
+
+  const ClickLog& log() const { return *log_; }
+
+ private:
+  Language language_ = kEnglish;
+  std::optional<ClickLog> log_;
+};
+
+TEST_F(ScriptTest, AGestureTypesExactlyTheCharactersOfItsScript) {
+  ASSERT_TRUE(StartWithScript("*Sign,,keys Hi {+}{;}{a 3}{{}; wait 50; keys Best regards~"));
+
+  DrawGesture();
+
+  const std::u16string expected = u"Hi +;aaa{Best regards\r";
+  EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= expected.size(); }, 10s, 50ms))
+      << "typed so far: " << log().Typed().size() << " characters";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(log().Typed(), expected);
+}
+
+TEST_F(ScriptTest, AChordArrivesAsCtrlDownWDownAndUpCtrlUp) {
+  ASSERT_TRUE(StartWithScript("*Close tab,,keys ^w"));
+
+  DrawGesture();
+
+  EXPECT_TRUE(PollUntil([&] { return log().Keys().size() >= 4; }, 10s, 50ms));
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(log().Keys(), ElementsAre("keydown 17", "keydown 87", "keyup 87", "keyup 17"));
+}
+
+TEST_F(ScriptTest, WindowMinimizeMinimisesTheWindowInFront) {
+  ASSERT_TRUE(StartWithScript("*Minimise,,window minimize"));
+  ASSERT_FALSE(log().Has("minimized"));
+
+  DrawGesture();
+
+  EXPECT_TRUE(PollUntil([&] { return log().Has("minimized"); }, 10s, 50ms)) << "clicklog was not minimised";
+}
+
+TEST_F(ScriptTest, RunOpensItsTargetWithItsArgumentsInTheTargetsFolder) {
+  const std::filesystem::path tools = outputFolder() / "tool folder";
+  const std::filesystem::path marker = outputFolder() / "ran.txt";
+  std::filesystem::create_directories(tools);
+  std::ofstream(tools / "mark.cmd", std::ios::binary) << "@echo %CD%;%1;%2> \"" << WindowsPath(marker) << "\"\r\n";
+  ASSERT_TRUE(StartWithScript("*Tool,,run \"" + WindowsPath(tools / "mark.cmd") + "\" first \"second one\""));
+
+  DrawGesture();
+
+  ASSERT_TRUE(PollUntil([&] { return std::filesystem::exists(marker) && std::filesystem::file_size(marker) > 0; },
+                        10s, 50ms))
+      << "the target did not run";
+  std::this_thread::sleep_for(200ms);
+  std::ifstream in(marker);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  EXPECT_EQ(line, WindowsPath(tools) + ";first;\"second one\"");
+}
+
+TEST_F(ScriptTest, AMessageShowsWithTheLabelAsCaptionAndTheScriptGoesOnWhenItCloses) {
+  const std::filesystem::path marker = outputFolder() / "after.txt";
+  std::ofstream(outputFolder() / "after.cmd", std::ios::binary) << "@echo after> \"" << WindowsPath(marker) << "\"\r\n";
+  ASSERT_TRUE(StartWithScript("*Hello,,message Hi there; run " + WindowsPath(outputFolder() / "after.cmd")));
+
+  DrawGesture();
+
+  std::optional<TopLevelRecord> box;
+  ASSERT_TRUE(PollUntil([&] { return (box = BoxShowing("Hi there")).has_value(); }, 10s, 100ms)) << "no message box";
+  EXPECT_EQ(box->text, "Hello");
+  std::this_thread::sleep_for(1s);  // a launch leaves its marker within about 0.35 s
+  EXPECT_FALSE(std::filesystem::exists(marker)) << "the statement after the message ran before the box closed";
+
+  input().Key("Return");
+  EXPECT_TRUE(PollUntil([&] { return !BoxShowing("Hi there"); }, 5s, 100ms)) << "Enter did not close the box";
+  EXPECT_TRUE(PollUntil([&] { return std::filesystem::exists(marker); }, 10s, 50ms))
+      << "the statement after the message did not run";
+}
+
+class BrokenScriptTest : public ScriptTest, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(BrokenScriptTest, ShowsTheParseErrorBoxOfTheLanguageAndTypesNothing) {
+  // Its first statement is sound: only the whole script is run, or none of it.
+  ASSERT_TRUE(StartWithScript("*Broken,,keys abc; frobnicate", GetParam()));
+
+  DrawGesture();
+
+  EXPECT_TRUE(PollUntil([&] { return BoxShowing(GetParam().parseError).has_value(); }, 10s, 100ms))
+      << "no parse error box";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(log().Typed(), IsEmpty());
+  EXPECT_THAT(log().Keys(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BrokenScriptTest, ::testing::Values(kEnglish, kRussian),
+                         [](const auto& info) { return std::string(info.param.stored); });
+
+// Under code page 1251 the bytes of a script are Cyrillic, and typed as such.
+class CyrillicScriptTest : public ScriptTest {
+ protected:
+  WineSessionOptions SessionOptions() const override { return {.locale = "ru_RU.UTF-8", .windowsVersion = ""}; }
+};
+
+TEST_F(CyrillicScriptTest, CharactersOfTheAnsiCodePageTypeAsTheirUnicode) {
+  ASSERT_TRUE(StartWithScript("*\xCF\xF0\xE8\xE2\xE5\xF2,,keys \xCF\xF0\xE8\xE2\xE5\xF2!"));  // "Привет" in 1251
+
+  DrawGesture();
+
+  const std::u16string expected = u"Привет!";
+  EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= expected.size(); }, 10s, 50ms));
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(log().Typed(), expected);
+}
+
+// From the real release of the trigger, stamped by clicklog's own hook ahead of the program's,
+// to the first character the window receives, over 20 gestures. A figure only: the test checks
+// that every gesture typed its character.
+TEST_F(ScriptTest, ReleaseToFirstCharacter) {
+  ASSERT_TRUE(StartWithScript("*Mark,,keys x"));
+
+  constexpr int kGestures = 20;
+  for (int gesture = 1; gesture <= kGestures; ++gesture) {
+    DrawGesture();
+    ASSERT_TRUE(PollUntil([&] { return log().Typed().size() == static_cast<std::size_t>(gesture); }, 10s, 20ms))
+        << "gesture " << gesture;
+    ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  }
+  std::vector<long long> delays;
+  const std::vector<LogLine> lines = log().Lines();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].event != "hook" || lines[i].detail != "mup 0") continue;
+    const auto typed = std::find_if(lines.begin() + static_cast<long>(i), lines.end(),
+                                    [](const LogLine& line) { return line.event == "char"; });
+    if (typed != lines.end()) delays.push_back(static_cast<long long>(typed->micros - lines[i].micros));
+  }
+  EXPECT_EQ(delays.size(), static_cast<std::size_t>(kGestures));
+  std::vector<long long> sorted = delays;
+  std::sort(sorted.begin(), sorted.end());
+  std::ostringstream all;
+  for (long long delay : delays) all << delay << " ";
+  const long long median = sorted.empty() ? -1 : sorted[sorted.size() / 2];
+  RecordProperty("release_to_first_character_us", all.str());
+  RecordProperty("release_to_first_character_median_us", std::to_string(median));
+  std::cout << "release to first character (us): " << all.str() << "\nmedian (us): " << median << "\n";
+}
+
+}  // namespace
+}  // namespace ostrel::e2e
