@@ -15,6 +15,7 @@ const std::filesystem::path kWin32Folder = OSTREL_E2E_WIN32_DIR;
 const std::filesystem::path kBuildFolder = OSTREL_E2E_BUILD_DIR;
 const std::filesystem::path kFixturesFolder = OSTREL_E2E_FIXTURES_DIR;
 const std::filesystem::path kWinePrefixScript = OSTREL_E2E_WINE_PREFIX_SCRIPT;
+const std::string kVersion = OSTREL_E2E_VERSION;
 
 }  // namespace
 
@@ -23,6 +24,12 @@ Win32Binaries BuiltWin32Binaries() {
           kWin32Folder / "companions/kelvo/test-route/Kelvo.dll",
           kWin32Folder / "companions/parser/parser.dll",
           kWin32Folder / "tests/e2e/win32/uiprobe.exe", kWin32Folder / "tests/e2e/win32/launchmark.exe"};
+}
+
+Win32Package BuiltWin32Package() {
+  const std::filesystem::path package = kWin32Folder / "package";
+  return {kVersion, package / "Ostrel", package / ("Ostrel-" + kVersion + "-win32.zip"),
+          package / ("Ostrel-" + kVersion + "-setup.exe")};
 }
 
 std::string MissingBinaries(const Win32Binaries& binaries) {
@@ -50,6 +57,8 @@ std::filesystem::path WinePrefixFolder() {
   if (const char* prefix = std::getenv("OSTREL_E2E_PREFIX"); prefix && *prefix) return prefix;
   return kBuildFolder / "e2e-prefix";
 }
+
+std::filesystem::path InstallerWinePrefixFolder() { return kBuildFolder / "e2e-installer-prefix"; }
 
 std::filesystem::path WinePrefixScript() { return kWinePrefixScript; }
 

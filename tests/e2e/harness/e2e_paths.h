@@ -19,6 +19,16 @@ struct Win32Binaries {
 
 // From the win32 build folder the native build was configured with (OSTREL_WIN32_DIR).
 Win32Binaries BuiltWin32Binaries();
+
+// What ships, as the win32 build lays it out (package/): the program folder, its zip and the
+// installer, named for the project's version.
+struct Win32Package {
+  std::string version;
+  std::filesystem::path programFolder;  // Ostrel.exe, Kelvo.dll, parser.dll, README.txt
+  std::filesystem::path zip;
+  std::filesystem::path setupExe;
+};
+Win32Package BuiltWin32Package();
 // Empty when every binary exists, else a message naming the missing ones.
 std::string MissingBinaries(const Win32Binaries& binaries);
 
@@ -26,6 +36,8 @@ std::filesystem::path FixturesFolder();
 std::string ReadFixture(const std::string& name);  // the bytes of tests/e2e/fixtures/<name>
 // The prefix of this build folder (<build>/e2e-prefix), or OSTREL_E2E_PREFIX when set.
 std::filesystem::path WinePrefixFolder();
+// The installer's tests' own prefix (<build>/e2e-installer-prefix), made anew for each of them.
+std::filesystem::path InstallerWinePrefixFolder();
 // scripts/wine-prefix of the source tree, which prepares a prefix.
 std::filesystem::path WinePrefixScript();
 // <build>/e2e-output/<test>, for the running test.

@@ -116,6 +116,13 @@ void Probe::Drop(std::string_view control, int x, int y, const std::vector<std::
 
 void Probe::Close() { Run({"close"}); }
 
+bool Probe::Press(std::string_view windowCaption, std::string_view buttonText) {
+  const CommandResult result = session_.RunWine(
+      {uiprobeExe_.string(), "press", ProbeArgument(windowCaption), ProbeArgument(buttonText)},
+      kProbeTimeout);
+  return !result.timedOut && result.exitCode == 0;
+}
+
 std::string Probe::Focus() {
   for (const auto& record : SplitRecords(Run({"focus"})))
     if (record[0] == "focus") return record.size() > 1 ? record[1] : std::string();

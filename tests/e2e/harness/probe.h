@@ -39,6 +39,9 @@ class Probe {
   // area; the paths as Windows names them (UTF-8).
   void Drop(std::string_view control, int x, int y, const std::vector<std::string>& files);
   void Close();
+  // Presses the button or check box with that text (without its '&' marks) in another program's
+  // window of that caption, such as an installer's page. False while there is none.
+  bool Press(std::string_view windowCaption, std::string_view buttonText);
   // Puts the text on the clipboard, for a real Ctrl+V to paste.
   void SetClipboard(std::string_view utf8Text);
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).

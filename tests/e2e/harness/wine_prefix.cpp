@@ -31,7 +31,8 @@ void RunStep(const LaunchOptions& options, std::chrono::milliseconds timeout,
 }  // namespace
 
 WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
-                       const std::filesystem::path& logFile, const std::string& windowsVersion)
+                       const std::filesystem::path& logFile, const std::string& windowsVersion,
+                       bool fresh)
     : folder_(std::move(folder)) {
   std::filesystem::create_directories(folder_.parent_path());
   const std::string lockPath = folder_.string() + ".lock";
@@ -43,6 +44,12 @@ WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment
   }
   try {
     wineEnvironment["WINEPREFIX"] = folder_.string();
+    if (fresh && std::filesystem::exists(folder_)) {
+      // A wineserver left by a run that died would hold the old prefix's registry.
+      RunCommand({{"wineserver", "-k"}, wineEnvironment, {}}, 10s);
+      RunCommand({{"wineserver", "-w"}, wineEnvironment, {}}, 10s);
+      std::filesystem::remove_all(folder_);
+    }
     if (!std::filesystem::exists(folder_ / kReadyMarker))
       Initialise(wineEnvironment, logFile, windowsVersion);
   } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
-// The Wine prefix of the end-to-end tests: initialised once, then shared by every test of the
-// build folder, one test at a time.
+// A Wine prefix of the end-to-end tests: initialised once, then shared by every test that uses
+// it, one test at a time; or made anew for a test that must start from a fresh one.
 #include <filesystem>
 #include <string>
 
@@ -18,11 +18,13 @@ class WinePrefix {
   // scripts/wine-prefix (wineboot -i, Wine's fonts, the default desktop, wineserver -w) if no
   // earlier run finished that. Wine's first use of a prefix races when two processes do it at
   // once, hence the lock.
-  // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. Throws
-  // std::runtime_error when the lock or the initialisation fails.
-  // windowsVersion: set as the prefix's reported version when it is initialised (empty: Wine's).
+  // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. windowsVersion: set as
+  // the prefix's reported version when it is initialised (empty: Wine's). fresh: the prefix is
+  // removed first (its wineserver ended) and made anew. Throws std::runtime_error when the lock
+  // or the initialisation fails.
   WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
-             const std::filesystem::path& logFile, const std::string& windowsVersion = {});
+             const std::filesystem::path& logFile, const std::string& windowsVersion = {},
+             bool fresh = false);
   WinePrefix(const WinePrefix&) = delete;
   WinePrefix& operator=(const WinePrefix&) = delete;
   ~WinePrefix();  // releases the lock

@@ -21,10 +21,12 @@ Environment BaseEnvironment(const std::string& display, const std::string& local
 WineSession::WineSession(std::filesystem::path logFolder, WineSessionOptions options)
     : options_(std::move(options)), logFolder_(std::move(logFolder)), display_(XDisplay::Open()) {
   std::filesystem::create_directories(logFolder_);
-  std::filesystem::path prefixFolder = WinePrefixFolder();
+  std::filesystem::path prefixFolder =
+      options_.prefixFolder.empty() ? WinePrefixFolder() : options_.prefixFolder;
   if (!options_.windowsVersion.empty()) prefixFolder += "-" + options_.windowsVersion;
   prefix_ = std::make_unique<WinePrefix>(prefixFolder, BaseEnvironment(display_.name(), options_.locale),
-                                         logFolder_ / "prefix-setup.log", options_.windowsVersion);
+                                         logFolder_ / "prefix-setup.log", options_.windowsVersion,
+                                         options_.freshPrefix);
   try {
     // The lock is ours, so any Wine process of the prefix is left over from a run that died
     // before its teardown; it would still hold a desktop on that run's display.

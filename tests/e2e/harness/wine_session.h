@@ -19,8 +19,12 @@ struct WineSessionOptions {
   // page 1251. The X tools always run under C.UTF-8, the one locale in which xdotool types UTF-8.
   std::string locale = "C.UTF-8";
   // The Windows version the prefix reports ("winxp": major version 5), in a prefix of its own
-  // beside the shared one; empty: Wine's default (6.1), in the shared prefix.
-  std::string windowsVersion;
+  // beside the shared one (or beside prefixFolder); empty: Wine's default (6.1).
+  std::string windowsVersion{};
+  // The Wine prefix; empty: the build folder's, which the tests share (WinePrefixFolder()).
+  std::filesystem::path prefixFolder{};
+  // Made anew for this session: whatever an earlier run left in it is gone.
+  bool freshPrefix = false;
 };
 
 class WineSession {

@@ -7,6 +7,7 @@
 #include <cwchar>
 #include <string_view>
 
+#include "dialog_commands.h"
 #include "probe_report_commands.h"
 #include "probe_shell_commands.h"
 #include "probe_text.h"
@@ -19,6 +20,9 @@ namespace ostrel::e2e {
 const char kProbeUsage[] =
     "usage: uiprobe <command> [arguments]\n"
     "  wait-window <timeout-ms>   wait for the main window; prints its window record\n"
+    "  press <caption> <text>     posts BM_CLICK to the button or check box with that text (no\n"
+    "                             '&') in another program's window of that caption; exit code 1\n"
+    "                             while there is none\n"
     "  list                       the main window and every named control\n"
     "  rows <Name>                rows and selection of a list box or combo box\n"
     "  click <Name>               posts BM_CLICK to the control\n"
@@ -361,6 +365,7 @@ int Clipboard(const std::vector<std::wstring>& arguments) {
 int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out) {
   if (arguments.empty()) throw ProbeError("no command");
   const std::wstring& command = arguments[0];
+  if (command == L"press") return PressButton(arguments);
   if (command == L"wait-window") return WaitWindow(arguments, out);
   if (command == L"list") return List(out);
   if (command == L"rows") return ListRows(arguments, out);

@@ -1,0 +1,14 @@
+#pragma once
+// Probe commands on the windows of other programs than Ostrel, found by their caption: the pages
+// of its installer and uninstaller.
+#include <string>
+#include <vector>
+
+namespace ostrel::e2e {
+
+// press <caption> <text>: posts BM_CLICK to the visible button (push button or check box) whose
+// text, without its '&' marks, is text, in a top-level window captioned caption (trailing blanks
+// aside). Returns 0 when it pressed one, 1 while there is no such window or button.
+int PressButton(const std::vector<std::wstring>& arguments);
+
+}  // namespace ostrel::e2e
