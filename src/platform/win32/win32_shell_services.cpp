@@ -89,19 +89,21 @@ std::optional<std::string> Win32ShellServices::OpenFileDialog(const OpenFileRequ
   dialog.nMaxFile = static_cast<DWORD>(fileName.size());
   dialog.lpstrInitialDir = request.initialDirectory.empty() ? nullptr : request.initialDirectory.c_str();
   dialog.Flags = request.flags;
-  if (!dialogLibraryTried_) {
-    dialogLibraryTried_ = true;
-    wchar_t system[MAX_PATH];
-    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) {
-      if (const HMODULE comdlg32 = ::LoadLibraryW((std::wstring(system, length) + L"\\comdlg32.dll").c_str()))
-        getOpenFileName_ = reinterpret_cast<void (*)()>(::GetProcAddress(comdlg32, "GetOpenFileNameA"));
-    }
-  }
-  if (getOpenFileName_ == nullptr) return std::nullopt;
-  const auto getOpenFileName = reinterpret_cast<BOOL(WINAPI*)(LPOPENFILENAMEA)>(getOpenFileName_);
-  if (!getOpenFileName(&dialog)) return std::nullopt;
+  const auto getOpenFileName = reinterpret_cast<BOOL(WINAPI*)(LPOPENFILENAMEA)>(LoadedGetOpenFileName());
+  if (getOpenFileName == nullptr || !getOpenFileName(&dialog)) return std::nullopt;
   return std::string(fileName.data());
+}
+
+void (*Win32ShellServices::LoadedGetOpenFileName())() {
+  if (dialogLibraryTried_) return getOpenFileName_;
+  dialogLibraryTried_ = true;
+  // By its full path: a bare name would also search the program's folder.
+  wchar_t system[MAX_PATH];
+  const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  if (const HMODULE comdlg32 = ::LoadLibraryW((std::wstring(system, length) + L"\\comdlg32.dll").c_str()))
+    getOpenFileName_ = reinterpret_cast<void (*)()>(::GetProcAddress(comdlg32, "GetOpenFileNameA"));
+  return getOpenFileName_;
 }
 
 }  // namespace ostrel::platform::win32

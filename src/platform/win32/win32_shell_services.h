@@ -1,8 +1,8 @@
 #pragma once
 // The shell through shell32, user32 and comdlg32: opening commands, message boxes, the
-// notification-area icon, dropped files and the open-file dialog. comdlg32 brings ole32, rpcrt4
-// and winspool with it, more than a megabyte of memory at every start for a dialog that is
-// seldom opened: it is loaded at the dialog's first opening, from the system folder.
+// notification-area icon, dropped files and the open-file dialog. comdlg32 and the libraries it
+// brings (winspool among them) cost half a megabyte at every start for a dialog that is seldom
+// opened: it is loaded at the dialog's first opening, from the system folder.
 #include "platform/platform.h"
 
 namespace ostrel::platform::win32 {
@@ -26,8 +26,10 @@ class Win32ShellServices final : public ShellServices {
   std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) override;
 
  private:
-  // GetOpenFileNameA, once comdlg32 is loaded; nullptr when it cannot be (the dialog then
-  // answers as cancelled).
+  // GetOpenFileNameA, comdlg32 loaded at the first call; nullptr when it cannot be (the dialog
+  // then answers as cancelled).
+  void (*LoadedGetOpenFileName())();
+
   void (*getOpenFileName_)() = nullptr;
   bool dialogLibraryTried_ = false;
 };
