@@ -4,7 +4,8 @@
 Sources: the benchmarks' JSON (<name>.json), the lines "figure <name> <value>" that the Wine
 programs and the soak print (<step>.log), the text of bench/wine_figures (wine_figures.log), and
 the libFuzzer runs (fuzz-<target>.log, .status, -artifacts/). A figure that is missing shows as
-"n/a" with the reason; the exit status is 1 when any figure is missing or any check failed.
+"n/a" with the reason; the exit status is 1 when any figure is missing or any check failed. A goal
+that a figure misses shows as NO in the last column and does not change the exit status.
 """
 import glob
 import json
@@ -13,7 +14,7 @@ import re
 import sys
 
 folder = sys.argv[1]
-rows = []  # (area, figure, value, unit, baseline, goal)
+rows = []  # (area, figure, value, unit, baseline, goal, met)
 problems = []
 
 
@@ -39,11 +40,19 @@ def number(value, digits=0):
     return "n/a" if value is None else f"{value:,.{digits}f}"
 
 
-def row(area, figure, value, unit, baseline="", goal="", missing_reason=None):
+def row(area, figure, value, unit, baseline="", goal="", missing_reason=None, met=None):
     if value in (None, "n/a"):
         problems.append(f"{figure}: {missing_reason or 'not measured'}")
         value = "n/a"
-    rows.append((area, figure, value, unit, baseline, goal))
+    rows.append((area, figure, value, unit, baseline, goal, "" if met is None else ("yes" if met else "NO")))
+
+
+def within(value, limit):
+    """Whether a figure (a number or its text) is at most `limit`; nothing when it is missing."""
+    try:
+        return abs(float(str(value).replace(",", ""))) <= limit
+    except (TypeError, ValueError):
+        return None
 
 
 def failed(step):
@@ -57,9 +66,9 @@ ten = recognizer.get("BM_PollWithAStep/gestures:10")
 still = recognizer.get("BM_PollWithoutAStep")
 run = recognizer.get("BM_TenSecondRun")
 row("recognizer", "poll with a step, full table (101 x 101)", number(full and full["cpu_time"]), "ns",
-    f"10 gestures: {number(ten and ten['cpu_time'])} ns", "< 1,000 ns")
+    f"10 gestures: {number(ten and ten['cpu_time'])} ns", "< 1,000 ns", met=within(full and full["cpu_time"], 999))
 row("recognizer", "allocations in the timed polls", number(full and full.get("allocations")), "",
-    "", "0")
+    "", "0", met=within(full and full.get("allocations"), 0))
 row("recognizer", "poll without a step, full table", number(still and still["cpu_time"]), "ns")
 row("recognizer", "10 s run, native (real 10 ms waits)", number(run and run["cpu_time"], 1), "ms CPU",
     f"{number(run and run['real_time'])} ms wall")
@@ -76,9 +85,11 @@ key_write = store_ms("BM_WriteOneKeyOfAFullStore")
 row("store", "load of a full Gesture.ini", number(store_ms("BM_LoadFullStore"), 2), "ms",
     f"just written: {number(store_ms('BM_LoadFullStoreJustWritten'), 2)} ms")
 row("store", "DeleteGesture of row 0 of 101", number(store_ms("BM_DeleteFirstOfHundredAndOneGestures"), 2),
-    "ms", f"one key write: {number(key_write, 2)} ms", "< 20 ms")
+    "ms", f"one key write: {number(key_write, 2)} ms", "< 20 ms",
+    met=within(store_ms("BM_DeleteFirstOfHundredAndOneGestures"), 19.99))
 row("store", "catalogue delete, line 1 of 200", number(store_ms("BM_DeleteFirstOfTwoHundredCatalogueLines"), 2),
-    "ms", f"one key write: {number(key_write, 2)} ms", "< 20 ms")
+    "ms", f"one key write: {number(key_write, 2)} ms", "< 20 ms",
+    met=within(store_ms("BM_DeleteFirstOfTwoHundredCatalogueLines"), 19.99))
 row("store", "one key write to a full file", number(key_write, 2), "ms")
 
 parser = benchmarks("parser_bench")
@@ -90,14 +101,14 @@ if parser:
         f"one chord: {number(chord and chord['cpu_time'] / 1000, 2)} us")
 else:
     rows.append(("parser", "parse of a 20-statement script", "(not built)", "",
-                 "", "filled in once bench/parser_bench.cpp is on this branch"))
+                 "", "filled in once bench/parser_bench.cpp is on this branch", ""))
 
 # Under Wine.
 trigger = figures("wine_trigger_figures")
 row("Wine", "release to launch, median of 50 real gestures", trigger.get("release_to_launch_median_ms"),
-    "ms", "", "< 5 ms", "wine_trigger_figures failed")
+    "ms", "", "< 5 ms", "wine_trigger_figures failed", within(trigger.get("release_to_launch_median_ms"), 4.99))
 row("Wine", "release to launch, worst of 50", trigger.get("release_to_launch_worst_ms"), "ms", "",
-    "< 20 ms", "wine_trigger_figures failed")
+    "< 20 ms", "wine_trigger_figures failed", within(trigger.get("release_to_launch_worst_ms"), 19.99))
 row("Wine", "CPU during a 10 s recognizer run", trigger.get("cpu_run_10s_ms"), "ms",
     f"10 s idle: {trigger.get('cpu_idle_10s_ms', 'n/a')} ms", "", "wine_trigger_figures failed")
 
@@ -130,11 +141,13 @@ def difference(ours, theirs):
 
 row("Wine", "start to tray icon", pick(tray, 0), "ms", f"minimal_window: {pick(tray_minimal, 0) or 'n/a'} ms",
     "", "bench/wine_figures gave none")
+# CPU time is counted in clock ticks of 10 ms: one tick apart is as close as it can tell.
 row("Wine", f"CPU over {seconds} s idle and hidden", pick(idle, 0), "ms",
-    f"minimal_window: {pick(idle_minimal, 0) or 'n/a'} ms", "like minimal_window", "bench/wine_figures gave none")
+    f"minimal_window: {pick(idle_minimal, 0) or 'n/a'} ms", "like minimal_window (1 tick)",
+    "bench/wine_figures gave none", within(difference(pick(idle, 0), pick(idle_minimal, 0)), 10))
 row("Wine", "private memory, idle", pick(idle, 1), "KiB",
     f"minimal_window: {pick(idle_minimal, 1) or 'n/a'} KiB ({difference(pick(idle, 1), pick(idle_minimal, 1))})",
-    "within 1,024 KiB", "bench/wine_figures gave none")
+    "within 1,024 KiB", "bench/wine_figures gave none", within(difference(pick(idle, 1), pick(idle_minimal, 1)), 1024))
 row("Wine", "resident memory, idle", pick(idle, 2), "KiB",
     f"minimal_window: {pick(idle_minimal, 2) or 'n/a'} KiB ({difference(pick(idle, 2), pick(idle_minimal, 2))})",
     "", "bench/wine_figures gave none")
@@ -148,7 +161,7 @@ for status_file in sorted(glob.glob(os.path.join(folder, "fuzz-*.status"))):
     exit_code = open(status_file).read().strip()
     row("fuzzing", f"{target}: executions in the run", number(executions and int(executions[1])), "")
     crashes = len(artifacts) if artifacts or exit_code == "0" else f"ended with {exit_code}"
-    row("fuzzing", f"{target}: crashes found", str(crashes), "", "", "0")
+    row("fuzzing", f"{target}: crashes found", str(crashes), "", "", "0", met=crashes == 0)
     if crashes != 0:
         problems.append(f"fuzzer {target}: {crashes} (see fuzz-{target}.log)")
 if not glob.glob(os.path.join(folder, "fuzz-*.status")):
@@ -166,30 +179,36 @@ def verdict(test):
     return "FAILED"
 
 
+soaked = verdict("GestureSoak.AThousandGesturesAndAThousandClicksLoseNothing")
+burst = verdict("ReportBurst.TenThousandReportsInOneSecondLeaveTheProgramAnsweringAndStopped")
+operations = verdict("StoreOperations.AfterEachOfFiveHundredTheFileHoldsWhatTheWindowShows")
+
+
 growth = (soak["soak_private_after_1000_kib"] - soak["soak_private_after_100_kib"]
           if "soak_private_after_1000_kib" in soak and "soak_private_after_100_kib" in soak else None)
-row("soak", "1,000 real gestures with a click after each",
-    verdict("GestureSoak.AThousandGesturesAndAThousandClicksLoseNothing"), "",
+row("soak", "1,000 real gestures with a click after each", soaked, "",
     f"{soak.get('soak_launches', 'n/a')} launches, {soak.get('soak_clicks', 'n/a')} clicks in "
-    f"{soak.get('soak_seconds', 'n/a')} s", "none lost, none twice")
+    f"{soak.get('soak_seconds', 'n/a')} s", "none lost, none twice",
+    met=soaked == "passed")
 row("soak", "private memory, after 1,000 minus after 100", None if growth is None else f"{growth:+,d}", "KiB",
-    f"after 100: {number(soak.get('soak_private_after_100_kib'))} KiB", "within 256 KiB", "the soak gave none")
-row("load", "burst of 10,000 reports in 1 s",
-    verdict("ReportBurst.TenThousandReportsInOneSecondLeaveTheProgramAnsweringAndStopped"), "",
-    f"{soak.get('burst_reports_posted', 'n/a')} posted in {soak.get('burst_post_ms', 'n/a')} ms", "stopped after")
+    f"after 100: {number(soak.get('soak_private_after_100_kib'))} KiB", "within 256 KiB", "the soak gave none",
+    within(growth, 256))
+row("load", "burst of 10,000 reports in 1 s", burst, "",
+    f"{soak.get('burst_reports_posted', 'n/a')} posted in {soak.get('burst_post_ms', 'n/a')} ms", "stopped after",
+    met=burst == "passed")
 row("load", "burst: the probe reads Button1 after", soak.get("burst_answer_ms"), "ms",
     f"stopped with the trigger on after {soak.get('burst_settled_ms', 'n/a')} ms", "< 1,000 ms",
-    "the burst gave none")
-row("load", "500 random operations on a full store",
-    verdict("StoreOperations.AfterEachOfFiveHundredTheFileHoldsWhatTheWindowShows"), "",
-    "file reloaded after each", "no difference")
+    "the burst gave none", within(soak.get("burst_answer_ms"), 999))
+row("load", "500 random operations on a full store", operations, "",
+    "file reloaded after each", "no difference",
+    met=operations == "passed")
 
 for value, goal, name in [(soak.get("burst_answer_ms"), 1000, "the burst's answer"),
                           (growth, 256, "the soak's memory growth")]:
     if value is not None and abs(value) > goal:
         problems.append(f"{name} is past its goal")
 
-headers = ("area", "figure", "value", "unit", "baseline, same run", "goal")
+headers = ("area", "figure", "value", "unit", "baseline, same run", "goal", "met")
 widths = [max(len(str(r[i])) for r in rows + [headers]) for i in range(len(headers))]
 line = "  ".join("{:<%d}" % w for w in widths)
 print(line.format(*headers))
