@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "parser/key_spec.h"
+#include "parser/key_sequence.h"
 #include "parser/script_text.h"
 
 namespace ostrel::parser {
@@ -89,8 +89,8 @@ class CommandParser {
 
   SendKeys Keys(std::size_t nameStart) {
     const std::size_t begin = SkipBlanks(command_, position_);
-    if (begin == command_.size() || command_[begin] == ';') throw ParseError{nameStart, "\"keys\" needs a key spec"};
-    auto translated = TranslateKeySpec(command_, begin, facts_);
+    if (begin == command_.size() || command_[begin] == ';') throw ParseError{nameStart, "\"keys\" needs a key sequence"};
+    auto translated = TranslateKeySequence(command_, begin, facts_);
     if (const ParseError* error = std::get_if<ParseError>(&translated)) throw *error;
     TranslatedKeys& keys = std::get<TranslatedKeys>(translated);
     position_ = keys.end;

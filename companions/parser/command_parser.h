@@ -2,7 +2,7 @@
 // The statement parser: one script command, "*" and label included, read whole into the actions
 // it stands for before any of them runs. The label is everything up to and including the first
 // ",,"; the script after it is a list of statements separated by ";":
-//   keys SPEC               keystrokes for the window in front (key_spec.h has the notation)
+//   keys SEQUENCE           keystrokes for the window in front (key_sequence.h has the notation)
 //   run TARGET [ARGS]       TARGET opened by the shell in its own folder, ARGS its parameters
 //   window ACTION           close, minimize, maximize, restore, topmost or notopmost
 //   wait MS                 a pause of 0 to 10000 milliseconds

@@ -1,5 +1,5 @@
 #pragma once
-// The named keys of a key spec ({ENTER}, {F5}, {VOLUME_UP}, ...) and the modifier keys.
+// The named keys of a key sequence ({ENTER}, {F5}, {VOLUME_UP}, ...) and the modifier keys.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// What the meaning of a key spec depends on in the system: the ANSI code page its bytes are
+// What the meaning of a key sequence depends on in the system: the ANSI code page its bytes are
 // written in, and the keyboard layout of the window the keys go to. The Win32 side asks the
 // system; the tests, the fuzz target and the benchmark use a fixed keyboard.
 #include <cstddef>

@@ -21,7 +21,7 @@ struct KeyEvent {
   friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
-// keys SPEC: every event of the spec, the releases of its modifiers included.
+// keys SEQUENCE: every event of the sequence, the releases of its modifiers included.
 struct SendKeys {
   std::vector<KeyEvent> events;
   friend bool operator==(const SendKeys&, const SendKeys&) = default;

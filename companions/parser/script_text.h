@@ -1,5 +1,5 @@
 #pragma once
-// Small tests on the bytes of a script that the statement parser and the key-spec translator
+// Small tests on the bytes of a script that the statement parser and the key-sequence translator
 // share. Only ASCII bytes have a meaning in the language, so they are safe in any code page.
 #include <cstddef>
 #include <string_view>

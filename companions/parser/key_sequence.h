@@ -1,5 +1,5 @@
 #pragma once
-// The key-spec translator: the text of a keys statement, in the notation
+// The key-sequence translator: the text of a keys statement, in the notation
 //   ^ Ctrl, % Alt, + Shift, # Win   before a key or a parenthesised group, held around it
 //   {NAME} a named key, {NAME N} or {c N} repeated N times (1 to 100), {c} the character c
 //   ~ Enter; any other character typed as itself
@@ -16,12 +16,12 @@ namespace ostrel::parser {
 
 struct TranslatedKeys {
   std::vector<KeyEvent> events;
-  std::size_t end = 0;  // where the spec stopped: the ";" that ends the statement, or the end
+  std::size_t end = 0;  // where the sequence stopped: the ";" that ends the statement, or the end
 };
 
-// Reads the spec that starts at begin in text and runs to the first ";" outside braces or to the
+// Reads the sequence that starts at begin in text and runs to the first ";" outside braces or to the
 // end of text; blanks just before that end are not typed. Errors carry positions in text.
-std::variant<TranslatedKeys, ParseError> TranslateKeySpec(std::string_view text, std::size_t begin,
+std::variant<TranslatedKeys, ParseError> TranslateKeySequence(std::string_view text, std::size_t begin,
                                                           const KeyboardFacts& facts);
 
 }  // namespace ostrel::parser

@@ -1,6 +1,6 @@
-// The key-spec translator as tables: each spec and the events it sends, or where it goes wrong,
+// The key-sequence translator as tables: each sequence and the events it sends, or where it goes wrong,
 // on the fixed US keyboard.
-#include "parser/key_spec.h"
+#include "parser/key_sequence.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +18,15 @@ constexpr NamedKey kVolumeUp{0xAF, true};
 constexpr NamedKey kOemPlus{0xBB, false};  // "=" and, with Shift, "+"
 constexpr NamedKey kOemMinus{0xBD, false};
 
-struct SpecCase {
+struct SequenceCase {
   std::string name;
-  std::string spec;
+  std::string sequence;
   KeyEvents events;
 };
 
-void PrintTo(const SpecCase& spec, std::ostream* out) { *out << spec.spec; }
+void PrintTo(const SequenceCase& sequence, std::ostream* out) { *out << sequence.sequence; }
 
-const std::vector<SpecCase> kSpecs = {
+const std::vector<SequenceCase> kSequences = {
     {"CharactersAreTypedAsThemselves", "Best regards", Typed(u"Best regards")},
     {"TildeIsEnter", "ok~", Typed(u"ok") + Press(kEnter)},
     {"CtrlWIsAChord", "^w", Holding(ControlKey, Press(Vk('W')))},
@@ -55,7 +55,7 @@ const std::vector<SpecCase> kSpecs = {
     {"BracesHoldABlankAndAnyCharacter", "{ }{  2}{a}", Typed(u"   a")},
     {"BlanksInsideAreTyped", "a  b", Typed(u"a  b")},
     {"BlanksAtTheEndAreNot", "a b  \t", Typed(u"a b")},
-    {"TheSpecEndsAtASemicolon", "ab;cd", Typed(u"ab")},
+    {"TheSequenceEndsAtASemicolon", "ab;cd", Typed(u"ab")},
     {"BlanksBeforeTheSemicolonAreNotTyped", "a ;b", Typed(u"a")},
     {"ASemicolonInBracesIsTyped", "{;} x{; 2};", Typed(u"; x;;")},
     {"LatinOneBytesAreTheirCharacters", "caf\xE9", Typed(u"caf\u00E9")},
@@ -74,16 +74,16 @@ const std::vector<SpecCase> kSpecs = {
      Press({0xA6, true}) + Press({0xA7, true}) + Press({0xA8, true})},
 };
 
-class KeySpecTest : public ::testing::TestWithParam<SpecCase> {};
+class KeySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
 
-TEST_P(KeySpecTest, SendsItsEvents) {
+TEST_P(KeySequenceTest, SendsItsEvents) {
   const FixedKeyboard keyboard;
-  const auto result = TranslateKeySpec(GetParam().spec, 0, keyboard);
+  const auto result = TranslateKeySequence(GetParam().sequence, 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(result)) << std::get<ParseError>(result).message;
   EXPECT_EQ(std::get<TranslatedKeys>(result).events, GetParam().events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Specs, KeySpecTest, ::testing::ValuesIn(kSpecs),
+INSTANTIATE_TEST_SUITE_P(Sequences, KeySequenceTest, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return info.param.name; });
 
 const std::string kNoBrace = "\"{\" without \"}\"";
@@ -117,50 +117,50 @@ const std::vector<FaultCase> kFaults = {
     {"ACharacterWithoutAKeyUnderAModifier", "x^\xE9", 2, "no key types \"\xE9\" with a modifier"},
 };
 
-class KeySpecFaultTest : public ::testing::TestWithParam<FaultCase> {};
+class KeySequenceFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
-TEST_P(KeySpecFaultTest, IsReportedWhereItIs) {
+TEST_P(KeySequenceFaultTest, IsReportedWhereItIs) {
   const FixedKeyboard keyboard;
-  const auto result = TranslateKeySpec(GetParam().text, 0, keyboard);
+  const auto result = TranslateKeySequence(GetParam().text, 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(result));
   EXPECT_EQ(std::get<ParseError>(result), (ParseError{GetParam().position, GetParam().message}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, KeySpecFaultTest, ::testing::ValuesIn(kFaults),
+INSTANTIATE_TEST_SUITE_P(Faults, KeySequenceFaultTest, ::testing::ValuesIn(kFaults),
                          [](const auto& info) { return info.param.name; });
 
-TEST(KeySpecEnd, IsTheSemicolonOrTheEndAndPositionsCountFromTheWholeText) {
+TEST(KeySequenceEnd, IsTheSemicolonOrTheEndAndPositionsCountFromTheWholeText) {
   const FixedKeyboard keyboard;
   const std::string text = "keys a b ; keys {FOO}";
-  const auto first = TranslateKeySpec(text, 5, keyboard);
+  const auto first = TranslateKeySequence(text, 5, keyboard);
   ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(first));
   EXPECT_EQ(std::get<TranslatedKeys>(first).end, 9u);
-  const auto last = TranslateKeySpec(text, 16, keyboard);
+  const auto last = TranslateKeySequence(text, 16, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(last));
   EXPECT_EQ(std::get<ParseError>(last).position, 17u);
-  const auto whole = TranslateKeySpec("ab  ", 0, keyboard);
+  const auto whole = TranslateKeySequence("ab  ", 0, keyboard);
   EXPECT_EQ(std::get<TranslatedKeys>(whole).end, 4u);
 }
 
-TEST(KeySpecGroups, NestSixteenDeepAndNoDeeper) {
+TEST(KeySequenceGroups, NestSixteenDeepAndNoDeeper) {
   const FixedKeyboard keyboard;
   const auto nested = [](int depth) { return std::string(depth, '(') + "a" + std::string(depth, ')'); };
-  const auto deepest = TranslateKeySpec(nested(16), 0, keyboard);
+  const auto deepest = TranslateKeySequence(nested(16), 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(deepest));
   EXPECT_EQ(std::get<TranslatedKeys>(deepest).events, Typed(u"a"));
-  const auto deeper = TranslateKeySpec(nested(17), 0, keyboard);
+  const auto deeper = TranslateKeySequence(nested(17), 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(deeper));
   EXPECT_EQ(std::get<ParseError>(deeper), (ParseError{16, "groups nested more than 16 deep"}));
 }
 
 // In a multi-byte code page the second byte of a character may be "}" or ";" or "{": it belongs
 // to its character and has no meaning of its own.
-TEST(KeySpecMultiByte, TheSecondByteOfACharacterIsPartOfIt) {
+TEST(KeySequenceMultiByte, TheSecondByteOfACharacterIsPartOfIt) {
   const FixedKeyboard keyboard(true);
-  const auto typed = TranslateKeySpec("\x81}\x82;{\x83} 2}", 0, keyboard);
+  const auto typed = TranslateKeySequence("\x81}\x82;{\x83} 2}", 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(typed)) << std::get<ParseError>(typed).message;
   EXPECT_EQ(std::get<TranslatedKeys>(typed).events, Typed(u"\u817D\u823B\u837D\u837D"));
-  const auto cut = TranslateKeySpec("ab\x81", 0, keyboard);
+  const auto cut = TranslateKeySequence("ab\x81", 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(cut));
   EXPECT_EQ(std::get<ParseError>(cut), (ParseError{2, "not a character of the system's code page"}));
 }

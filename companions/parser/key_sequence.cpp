@@ -1,4 +1,4 @@
-#include "parser/key_spec.h"
+#include "parser/key_sequence.h"
 
 #include <algorithm>
 #include <string>
@@ -26,8 +26,8 @@ bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
 bool SameKey(const NamedKey& first, const NamedKey& second) { return first.virtualKey == second.virtualKey; }
 
-// A recursive-descent reader over one spec. A fault is thrown as the ParseError that
-// TranslateKeySpec returns.
+// A recursive-descent reader over one sequence. A fault is thrown as the ParseError that
+// TranslateKeySequence returns.
 class Translator {
  public:
   Translator(std::string_view text, std::size_t begin, const KeyboardFacts& facts)
@@ -39,10 +39,10 @@ class Translator {
   }
 
  private:
-  // Keys up to the end of the spec, or up to the ")" of the group opened at groupStart.
+  // Keys up to the end of the sequence, or up to the ")" of the group opened at groupStart.
   void Sequence(std::optional<std::size_t> groupStart) {
     for (;;) {
-      if (AtSpecEnd()) {
+      if (AtSequenceEnd()) {
         if (groupStart) throw ParseError{*groupStart, "\"(\" without \")\""};
         return;
       }
@@ -74,7 +74,7 @@ class Translator {
       named.push_back(*modifier);
       ++position_;
     }
-    if (AtSpecEnd() || text_[position_] == ')') throw ParseError{start, "a modifier needs a key after it"};
+    if (AtSequenceEnd() || text_[position_] == ')') throw ParseError{start, "a modifier needs a key after it"};
     std::vector<NamedKey> pressed;
     for (const NamedKey& modifier : named) {
       if (Holds(modifier)) continue;
@@ -176,9 +176,9 @@ class Translator {
     return facts_.KeyFor(units);
   }
 
-  // The end of the spec: the end of the text or a ";", blanks before it not counting. A blank
-  // found to have more spec after it stays typed until the next non-blank.
-  bool AtSpecEnd() {
+  // The end of the sequence: the end of the text or a ";", blanks before it not counting. A blank
+  // found to have more sequence after it stays typed until the next non-blank.
+  bool AtSequenceEnd() {
     if (position_ < typedBlanksEnd_) return false;
     const std::size_t next = SkipBlanks(text_, position_);
     if (next == text_.size() || text_[next] == ';') return true;
@@ -209,7 +209,7 @@ class Translator {
 
 }  // namespace
 
-std::variant<TranslatedKeys, ParseError> TranslateKeySpec(std::string_view text, std::size_t begin,
+std::variant<TranslatedKeys, ParseError> TranslateKeySequence(std::string_view text, std::size_t begin,
                                                           const KeyboardFacts& facts) {
   try {
     return Translator(text, begin, facts).Translate();
