@@ -134,16 +134,14 @@ TEST_F(ShellTest, ResizingTheWindowMovesTheControlsAsTheLayoutSays) {
   // layout's part.
   std::this_thread::sleep_for(300ms);
   const WindowSnapshot after = probe().List();
-  for (const LayoutRow& row : kLayout) {
+  for (const LayoutRow& row : kExpectedLayout) {
     const auto control = after.Find(row.name);
     ASSERT_TRUE(control) << row.name;
     Bounds bounds = control->bounds;
     if (const auto upDown = after.upDowns.find(control->name); upDown != after.upDowns.end())
       bounds = Union(bounds, upDown->second);
-    const Bounds expected{row.left == kKeep ? bounds.left : after.window.clientWidth - row.left,
-                          row.top == kKeep ? bounds.top : after.window.clientHeight - row.top,
-                          row.width == kKeep ? bounds.width : after.window.clientWidth - row.width,
-                          row.height == kKeep ? bounds.height : after.window.clientHeight - row.height};
+    const Bounds expected =
+        LaidOut(row.name, bounds, after.window.clientWidth, after.window.clientHeight);
     EXPECT_EQ(bounds, expected) << row.name << " at " << after.window.clientWidth << " x "
                                 << after.window.clientHeight;
   }

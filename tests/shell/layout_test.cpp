@@ -6,42 +6,13 @@
 
 #include "shell/window_design.h"
 #include "shell_rig.h"
+#include "support/expected_layout.h"
 
 namespace ostrel::shell {
 namespace {
 
-// The expected bounds as the table gives them: a number counts back from the client width (for
-// left and width) or height (for top and height); kDesign keeps the design value.
-constexpr int kDesignValue = -1;
-struct PlaceCase {
-  const char* name;
-  int left, top, width, height;
-};
-
-// clang-format off
-const PlaceCase kPlaces[] = {
-    {"Image1",    kDesignValue, kDesignValue, 377, 89},
-    {"Button1",   kDesignValue, 82, kDesignValue, kDesignValue},
-    {"Button2",   kDesignValue, 82, kDesignValue, kDesignValue},
-    {"List2",     332, kDesignValue, kDesignValue, 89},
-    {"List1",     378, kDesignValue, kDesignValue, 89},
-    {"Button3",   346, 82, kDesignValue, kDesignValue},
-    {"Button4",   77, 82, kDesignValue, kDesignValue},
-    {"GB",        269, 87, kDesignValue, kDesignValue},
-    {"CB2",       kDesignValue, 47, kDesignValue, kDesignValue},
-    {"SE",        346, 52, kDesignValue, kDesignValue},
-    {"CheckBox1", 260, 45, kDesignValue, kDesignValue},
-    {"Label1",    kDesignValue, 45, kDesignValue, kDesignValue},
-    {"MSL",       kDesignValue, 24, 171, kDesignValue},
-    {"Button5",   156, 26, kDesignValue, kDesignValue},
-    {"Button6",   76, 26, kDesignValue, kDesignValue},
-    {"Button7",   148, 44, kDesignValue, kDesignValue},
-    {"Lang",      81, 75, kDesignValue, kDesignValue},
-    // Not in the table: every bound stays.
-    {"UseMouse",  kDesignValue, kDesignValue, kDesignValue, kDesignValue},
-    {"UseMiddle", kDesignValue, kDesignValue, kDesignValue, kDesignValue},
-};
-// clang-format on
+// Controls the layout table leaves alone: every bound stays.
+constexpr std::string_view kUnmoved[] = {"UseMouse", "UseMiddle"};
 
 const DesignedControl& DesignOf(std::string_view name) {
   for (const DesignedControl& control : kDesign)
@@ -49,13 +20,11 @@ const DesignedControl& DesignOf(std::string_view name) {
   throw std::runtime_error("no design row");
 }
 
-platform::Rect Expected(const PlaceCase& place, int width, int height) {
-  const DesignedControl& design = DesignOf(place.name);
-  const int left = place.left == kDesignValue ? design.left : width - place.left;
-  const int top = place.top == kDesignValue ? design.top : height - place.top;
-  const int w = place.width == kDesignValue ? design.width : width - place.width;
-  const int h = place.height == kDesignValue ? design.height : height - place.height;
-  return {left, top, left + w, top + h};
+platform::Rect Expected(std::string_view name, int width, int height) {
+  const DesignedControl& design = DesignOf(name);
+  const ostrel::testing::Place place = ostrel::testing::LaidOut(
+      name, {design.left, design.top, design.width, design.height}, width, height);
+  return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
 toolkit::Control& Find(TForm1& form, std::string_view name) {
@@ -70,9 +39,12 @@ TEST(Layout, EveryControlStandsWhereTheTableSaysAtTwoClientSizes) {
   // The client sizes a peer reports: Wine's for the design size, and a larger window.
   for (const auto& [width, height] : {std::pair{588, 377}, std::pair{900, 640}}) {
     rig.form.UserResized({0, 0, width + 8, height + 27}, width, height);
-    for (const PlaceCase& place : kPlaces)
-      EXPECT_EQ(Find(rig.form, place.name).BoundsRect(), Expected(place, width, height))
-          << place.name << " at " << width << " x " << height;
+    const auto expectPlaced = [&](std::string_view name) {
+      EXPECT_EQ(Find(rig.form, name).BoundsRect(), Expected(name, width, height))
+          << name << " at " << width << " x " << height;
+    };
+    for (const ostrel::testing::LayoutRow& row : ostrel::testing::kExpectedLayout) expectPlaced(row.name);
+    for (const std::string_view name : kUnmoved) expectPlaced(name);
   }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// Where the window's layout puts each control for a client area of W x H, as the tests expect
+// it: a number counts back from W (left, width) or H (top, height); kKeep leaves the design's
+// value. A control not listed keeps all its design bounds.
+#include <string_view>
+
+namespace ostrel::testing {
+
+inline constexpr int kKeep = -1;
+
+struct LayoutRow {
+  std::string_view name;
+  int left, top, width, height;
+};
+
+// clang-format off
+inline constexpr LayoutRow kExpectedLayout[] = {
+    {"Image1",    kKeep, kKeep, 377,   89},
+    {"Button1",   kKeep, 82,    kKeep, kKeep},
+    {"Button2",   kKeep, 82,    kKeep, kKeep},
+    {"List2",     332,   kKeep, kKeep, 89},
+    {"List1",     378,   kKeep, kKeep, 89},
+    {"Button3",   346,   82,    kKeep, kKeep},
+    {"Button4",   77,    82,    kKeep, kKeep},
+    {"GB",        269,   87,    kKeep, kKeep},
+    {"CB2",       kKeep, 47,    kKeep, kKeep},
+    {"SE",        346,   52,    kKeep, kKeep},
+    {"CheckBox1", 260,   45,    kKeep, kKeep},
+    {"Label1",    kKeep, 45,    kKeep, kKeep},
+    {"MSL",       kKeep, 24,    171,   kKeep},
+    {"Button5",   156,   26,    kKeep, kKeep},
+    {"Button6",   76,    26,    kKeep, kKeep},
+    {"Button7",   148,   44,    kKeep, kKeep},
+    {"Lang",      81,    75,    kKeep, kKeep},
+};
+// clang-format on
+
+struct Place {
+  int left, top, width, height;
+};
+
+// The place the layout gives the control `name`, whose design place is `design`.
+constexpr Place LaidOut(std::string_view name, Place design, int clientWidth, int clientHeight) {
+  for (const LayoutRow& row : kExpectedLayout) {
+    if (row.name != name) continue;
+    return {row.left == kKeep ? design.left : clientWidth - row.left,
+            row.top == kKeep ? design.top : clientHeight - row.top,
+            row.width == kKeep ? design.width : clientWidth - row.width,
+            row.height == kKeep ? design.height : clientHeight - row.height};
+  }
+  return design;
+}
+
+}  // namespace ostrel::testing
