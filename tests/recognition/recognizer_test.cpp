@@ -202,7 +202,7 @@ TEST_F(RecognizerRunTest, AFiredRunReturnsWithoutTestingIdleAgain) {
 
   EXPECT_FALSE(rig.context.flags.Idle);
   EXPECT_EQ(rig.button1.Caption(), "Waiting...");
-  EXPECT_EQ(rig.desktop.Now(), 35u) << "no wait after the firing";
+  EXPECT_EQ(rig.desktop.Now(), 50u) << "the script's 15 ms before its switch of the foreground, and no wait after the firing";
 }
 
 }  // namespace
