@@ -145,7 +145,7 @@ row("Wine", "start to tray icon", pick(tray, 0), "ms", f"minimal_window: {pick(t
 row("Wine", f"CPU over {seconds} s idle and hidden", pick(idle, 0), "ms",
     f"minimal_window: {pick(idle_minimal, 0) or 'n/a'} ms", "like minimal_window (1 tick)",
     "bench/wine_figures gave none", within(difference(pick(idle, 0), pick(idle_minimal, 0)), 10))
-row("Wine", "private memory, idle", pick(idle, 1), "KiB",
+row("Wine", "private memory (no file behind it), idle", pick(idle, 1), "KiB",
     f"minimal_window: {pick(idle_minimal, 1) or 'n/a'} KiB ({difference(pick(idle, 1), pick(idle_minimal, 1))})",
     "within 1,024 KiB", "bench/wine_figures gave none", within(difference(pick(idle, 1), pick(idle_minimal, 1)), 1024))
 row("Wine", "resident memory, idle", pick(idle, 2), "KiB",

@@ -69,6 +69,7 @@ class VirtualClock final : public platform::Clock {
  public:
   std::uint32_t GetTickCount() override { return 0; }
   void Sleep(std::uint32_t) override {}
+  bool WaitForMessage(std::uint32_t) override { return false; }
 };
 
 class RealClock final : public platform::Clock {
@@ -80,6 +81,11 @@ class RealClock final : public platform::Clock {
   }
   void Sleep(std::uint32_t milliseconds) override {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  }
+  // No message ever comes to this loop: the wait is its whole timeout.
+  bool WaitForMessage(std::uint32_t milliseconds) override {
+    Sleep(milliseconds);
+    return false;
   }
 };
 

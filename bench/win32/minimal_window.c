@@ -43,12 +43,17 @@ static BOOL activated_once;
 
 static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   switch (message) {
-    case WM_ACTIVATE:
+    case WM_ACTIVATE: {
+      // Activation gives the window the keyboard focus, as in any window program (under Wine the
+      // input method then sets up its COM apartment, which loads ole32); the first one then hides
+      // the window.
+      const LRESULT result = DefWindowProcW(window, message, w, l);
       if (LOWORD(w) != WA_INACTIVE && !activated_once) {
         activated_once = TRUE;
         ShowWindow(window, SW_HIDE);
       }
-      return 0;
+      return result;
+    }
     case WM_TIMER:
       return 0;
     case WM_DESTROY:

@@ -31,12 +31,15 @@ class CursorAndScreen {
   virtual std::int32_t ScreenHeight() = 0;
 };
 
-// Tick count and sleep. In the simulated desktop only Sleep moves time on.
+// Tick count and sleep. In the simulated desktop only Sleep and WaitForMessage move time on.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::uint32_t GetTickCount() = 0;
   virtual void Sleep(std::uint32_t milliseconds) = 0;
+  // Sleeps up to `milliseconds`, ending early when a message arrives for the thread
+  // (MsgWaitForMultipleObjects on no handles, QS_ALLINPUT); true when one did. Handles nothing.
+  virtual bool WaitForMessage(std::uint32_t milliseconds) = 0;
 };
 
 // Runs every message (or scripted event) that is due, then returns. Handlers run nested inside.

@@ -11,6 +11,11 @@ namespace ostrel::recognition {
 namespace {
 
 constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
+// Under Wine a switch of the foreground window is complete only once the X server's focus events
+// have come back, a few milliseconds later, and a second switch begun before that can leave the
+// desktop in front. A script runs right after the trigger's release, whose handling has just
+// switched the foreground; its own switch waits this long first.
+constexpr std::uint32_t kForegroundSettle = 15;  // milliseconds
 
 }  // namespace
 
@@ -28,6 +33,7 @@ void CommandLauncher::LaunchCommand(const std::string& command) {
 
 void CommandLauncher::RunScript(const std::string& command) {
   // The script acts on the window the user works in, so that window is made active again first.
+  context_.platform.clock.Sleep(kForegroundSettle);
   ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
   context_.pump();
   // A missing parser.dll or ParseScript export answers false too: the box then tells the user

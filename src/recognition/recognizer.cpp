@@ -10,7 +10,7 @@
 namespace ostrel::recognition {
 namespace {
 
-constexpr std::uint32_t kPollSleep = 10;  // milliseconds between polls
+constexpr std::uint32_t kPollSleep = 10;  // milliseconds between polls while no message comes
 
 }  // namespace
 
@@ -58,7 +58,9 @@ bool Recognizer::Poll() {
     controls_.Button1.Click();
   }
   context_.pump();
-  context_.platform.clock.Sleep(kPollSleep);
+  // A message that ends the wait early, such as the trigger's release, is handled at once, so
+  // that the next poll acts on it; while none comes the polls stay 10 ms apart.
+  if (context_.platform.clock.WaitForMessage(kPollSleep)) context_.pump();
   return false;
 }
 

@@ -45,8 +45,9 @@ class Recognizer {
   void Button1Click();
 
   // One poll of a run: read the cursor, take a step when the cursor has left the StepDistance
-  // circle around AnchorPoint, choose, then fire or stop on a release; otherwise pump and sleep
-  // 10 ms. True when it fired: Button1Click then returns without testing Idle again.
+  // circle around AnchorPoint, choose, then fire or stop on a release; otherwise pump and wait
+  // up to 10 ms, pumping again when a message ended the wait. True when it fired: Button1Click
+  // then returns without testing Idle again.
   bool Poll();
 
   // Where the next move is measured from: the cursor at the start of a run or at the last step.

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/sim/sim_desktop.h"
 
@@ -22,6 +23,39 @@ TEST(SimClock, OnlySleepMovesTime) {
   EXPECT_EQ(desktop.GetTickCount(), 25u);
   EXPECT_EQ(desktop.Now(), 25u);
 }
+
+// The wait for a message: every scripted event stands for one, and the wait runs none of them.
+struct WaitCase {
+  const char* name;
+  std::optional<Milliseconds> eventAt;
+  Milliseconds sleptBefore;
+  bool messageCame;
+  Milliseconds endsAt;
+};
+
+const WaitCase kWaits[] = {
+    {"NothingQueuedWaitsTheWholeTimeout", {}, 0, false, 10},
+    {"AnEventAfterTheTimeoutWaitsTheWholeTimeout", 11, 0, false, 10},
+    {"AnEventWithinTheTimeoutEndsTheWaitAtItsTime", 4, 0, true, 4},
+    {"AnEventAtTheEndOfTheTimeoutCounts", 10, 0, true, 10},
+    {"AnEventAlreadyDueEndsTheWaitAtOnce", 3, 5, true, 5},
+};
+
+class SimWait : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(SimWait, EndsAtTheNextEventOrAtTheTimeout) {
+  const WaitCase& wait = GetParam();
+  SimDesktop desktop;
+  bool ran = false;
+  if (wait.eventAt) desktop.At(*wait.eventAt, [&] { ran = true; });
+  desktop.Sleep(static_cast<std::uint32_t>(wait.sleptBefore));
+  EXPECT_EQ(desktop.WaitForMessage(10), wait.messageCame);
+  EXPECT_EQ(desktop.Now(), wait.endsAt);
+  EXPECT_FALSE(ran) << "a wait handles no message";
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SimWait, ::testing::ValuesIn(kWaits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimClock, TickCountWrapsAtThirtyTwoBitsWhileDifferencesStayRight) {
   SimDesktop desktop(0xFFFFFFF0u);

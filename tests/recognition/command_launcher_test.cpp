@@ -100,6 +100,8 @@ TEST_P(ScriptLaunch, RefreshesTheForegroundPumpsParsesReportsAndPumps) {
   }
   expected.push_back("pump");
   EXPECT_EQ(rig.Trace(), expected);
+  // The switch that the trigger's release has just made comes through first.
+  EXPECT_EQ(rig.desktop.CallsNamed("SetForegroundWindow")[0].time, 15u);
   EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
   EXPECT_TRUE(rig.desktop.CallsNamed("ShellExecute").empty());
 }

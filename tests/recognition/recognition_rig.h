@@ -72,6 +72,7 @@ class RecognitionRig {
   toolkit::ListBox list2{window};
   bool tracePumps = false;
   std::int32_t pumps = 0;
+  std::vector<platform::sim::Milliseconds> pumpTimes;  // the virtual time of every pump
 
   CommandLauncher launcher{context, window};
   Recognizer recognizer{context, {window, button1, list1, list2}, launcher,
@@ -85,6 +86,7 @@ class RecognitionRig {
  private:
   void Pump() {
     ++pumps;
+    pumpTimes.push_back(desktop.Now());
     if (tracePumps) Mark("pump");
     desktop.ProcessMessages();
   }

@@ -146,8 +146,9 @@ const Scenario kScenarios[] = {
      {"right down"}, 0},
     {"TheReleaseIsActedOnAtTheNextPollWhichReadsTheCursorOnceMore",
      {{{R, D}, "right down"}},
-     {Move(15, R), Move(104, D), Release(105)},  // both after the poll at 100
-     {"right down"}, 0, 120},
+     // Both after the poll at 100: the release ends the wait, and the poll at 105 sees the move.
+     {Move(15, R), Move(104, D), Release(105)},
+     {"right down"}, 0, 105},
     {"AGestureAddedDuringTheRunTakesPart",
      {{{U}, "up"}},
      {Grow(5, {{R}, "added"}), Move(15, R), Release(35)},

@@ -116,9 +116,21 @@ TEST_F(RecognizerRunTest, FiringSelectsLaunchesDrawsRefreshesTheForegroundAndSto
                           Tray(kMainIcon)));
   EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
   EXPECT_EQ(rig.list2.ItemIndex(), 0);
-  // The release (35) is pumped at the end of the poll at 40 and acted on at the poll at 50,
-  // which returns without a sleep.
-  EXPECT_EQ(rig.desktop.Now(), 50u);
+  // The release (35) ends the wait after the poll at 30, is pumped at once and acted on at a poll
+  // at 35, which returns without a wait.
+  EXPECT_EQ(rig.desktop.Now(), 35u);
+}
+
+TEST_F(RecognizerRunTest, AMessageEndsTheWaitAndWithoutOneThePollsStayTenMillisecondsApart) {
+  rig.AddGesture({0}, "C:\\Tools\\app.exe");
+  rig.desktop.At(43, [] {}, "another window's message");
+  ReleaseAt(77);
+  rig.button1.Click();
+
+  // Each poll pumps; a wait that a message ends is followed by a pump of its own.
+  EXPECT_THAT(rig.pumpTimes, ElementsAre(0, 10, 20, 30, 40, 43, 43, 53, 63, 73, 77));
+  ASSERT_EQ(rig.desktop.CallsNamed("ShellExecute").size(), 1u);
+  EXPECT_EQ(rig.desktop.CallsNamed("ShellExecute")[0].time, 77u) << "the release is acted on as it comes";
 }
 
 TEST_F(RecognizerRunTest, AReleaseWithoutAGestureRefreshesTheForegroundPumpsThenStops) {
@@ -140,7 +152,7 @@ TEST_F(RecognizerRunTest, AReleaseWithoutAGestureRefreshesTheForegroundPumpsThen
                                       "pump", Tray(kMainIcon), "pump"}));
   EXPECT_EQ(releasedAtTheNestedClick, (std::vector<bool>{false, false}));
   EXPECT_TRUE(rig.desktop.CallsNamed("ShellExecute").empty());
-  EXPECT_EQ(rig.desktop.Now(), 60u) << "the poll at 50 stops, sleeps, and the loop ends";
+  EXPECT_EQ(rig.desktop.Now(), 45u) << "the poll at 35 stops, waits its 10 ms, and the loop ends";
 }
 
 TEST_F(RecognizerRunTest, AScriptThatFailsIsReportedAndTheGestureIsStillDrawnAndTheRunStopped) {
@@ -173,7 +185,7 @@ TEST_F(RecognizerRunTest, AClickDuringTheErrorBoxStartsANewRunAtTheFiringClick) 
   rig.button1.Click();
 
   EXPECT_EQ(rig.desktop.CallsNamed("ParseScript").size(), 1u);
-  EXPECT_EQ(rig.desktop.Now(), 220u) << "the second run polled until the second release";
+  EXPECT_EQ(rig.desktop.Now(), 210u) << "the second run polled until the second release";
   EXPECT_TRUE(rig.context.flags.Idle);
 }
 
@@ -190,7 +202,7 @@ TEST_F(RecognizerRunTest, AFiredRunReturnsWithoutTestingIdleAgain) {
 
   EXPECT_FALSE(rig.context.flags.Idle);
   EXPECT_EQ(rig.button1.Caption(), "Waiting...");
-  EXPECT_EQ(rig.desktop.Now(), 50u) << "no poll after the firing";
+  EXPECT_EQ(rig.desktop.Now(), 50u) << "the script's 15 ms before its switch of the foreground, and no wait after the firing";
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ std::optional<ScriptedEvent> ScriptedEvents::TakeDue(Milliseconds now) {
   return event;
 }
 
+std::optional<Milliseconds> ScriptedEvents::NextTime() const {
+  if (queue_.empty()) return std::nullopt;
+  return queue_.begin()->first.first;
+}
+
 std::vector<std::string> ScriptedEvents::PendingLabels() const {
   std::vector<std::string> labels;
   for (const auto& [key, event] : queue_) labels.push_back(std::to_string(event.time) + " " + event.label);

@@ -31,6 +31,8 @@ class ScriptedEvents {
   void Schedule(Milliseconds time, std::function<void()> action, std::string label);
   // Removes and returns the first event due at `now`, if any, and notes it as run.
   std::optional<ScriptedEvent> TakeDue(Milliseconds now);
+  // The time of the first event in the queue; nothing when it is empty.
+  std::optional<Milliseconds> NextTime() const;
   std::vector<std::string> PendingLabels() const;
   // Every event taken so far, in the order they ran, as "time label" with the time it ran at.
   const std::vector<std::string>& RanLabels() const { return ran_; }

@@ -68,6 +68,16 @@ void SimDesktop::SetCursorPos(Point position) {
   cursor_.Set(now_, clamped);
 }
 
+bool SimDesktop::WaitForMessage(std::uint32_t milliseconds) {
+  const std::optional<Milliseconds> next = events_.NextTime();
+  if (next && *next <= now_ + milliseconds) {
+    now_ = std::max(now_, *next);
+    return true;
+  }
+  now_ += milliseconds;
+  return false;
+}
+
 void SimDesktop::ProcessMessages() {
   if (facts.eachPump) {
     // A copy: the callback may replace itself.

@@ -1,10 +1,13 @@
 #pragma once
 // The simulated desktop: every platform service in virtual time, for the tests.
 //
-// - Clock: virtual milliseconds that only Sleep moves on; GetTickCount is its low 32 bits.
+// - Clock: virtual milliseconds that only Sleep and WaitForMessage move on; GetTickCount is its
+//   low 32 bits. Every scripted event stands for a message: WaitForMessage ends at the next
+//   event's time when that comes by the end of the wait (at once when one is due already).
 // - Cursor: a scripted path (Cursor(), see cursor_path.h) with the program's SetCursorPos on top.
 // - Pump: ProcessMessages runs facts.eachPump, then the scripted events that are due (see
-//   scripted_events.h). Sleep never runs events, as a real Sleep handles no messages.
+//   scripted_events.h). Sleep and WaitForMessage never run events, as a real Sleep or wait
+//   handles no messages.
 // - Record: calls with an effect, or whose arguments the program must get right, go into the call
 //   log under the interface method's name, with their arguments in the interface's order:
 //     SetCursorPos(x, y)                      MouseEvent(flags)
@@ -133,6 +136,7 @@ class SimDesktop final : public CursorAndScreen,
   // --- Clock ---
   std::uint32_t GetTickCount() override { return static_cast<std::uint32_t>(now_); }
   void Sleep(std::uint32_t milliseconds) override { now_ += milliseconds; }
+  bool WaitForMessage(std::uint32_t milliseconds) override;
 
   // --- MessagePump ---
   void ProcessMessages() override;
