@@ -54,8 +54,7 @@ bool Recognizer::Poll() {
     ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
     context_.pump();
     context_.flags.TriggerReleased = false;
-    // The nested call flips Idle to true, shows the stopped state and clears the counters.
-    controls_.Button1.Click();
+    StopRun();
   }
   context_.pump();
   // A message that ends the wait early, such as the trigger's release, is handled at once, so
@@ -74,7 +73,15 @@ void Recognizer::Fire(std::int32_t gesture) {
   launcher_.LaunchCommand(command);
   callbacks_.drawGesture();
   ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
-  controls_.Button1.Click();
+  StopRun();
+}
+
+void Recognizer::StopRun() {
+  // The nested click flips Idle to true, shows the stopped state and clears the counters. A run
+  // that has stopped already is left so: a press and release handled in the pumps of its stop or
+  // of its command (a script's, or the box of its error) run a nested run whose stop is its own,
+  // and another click would start a run that no release ends.
+  if (!context_.flags.Idle) controls_.Button1.Click();
 }
 
 void Recognizer::ShowState(bool running) {

@@ -176,6 +176,28 @@ TEST_F(ScriptTest, AMessageShowsWithTheLabelAsCaptionAndTheScriptGoesOnWhenItClo
       << "the statement after the message did not run";
 }
 
+TEST_F(ScriptTest, AClickOfTheTriggerWhileTheMessageIsOpenLeavesTheProgramStopped) {
+  ASSERT_TRUE(StartWithScript("*Hello,,message Hi there"));
+  DrawGesture();
+  std::optional<TopLevelRecord> box;
+  ASSERT_TRUE(PollUntil([&] { return (box = BoxShowing("Hi there")).has_value(); }, 10s, 100ms)) << "no message box";
+
+  // A plain click of the trigger button: its run starts and stops inside the box's loop. The box
+  // is then brought to the front by a click on its caption and closed with Enter.
+  input().MouseMove(kGestureStart);
+  input().Click(MouseButton::Middle);
+  std::this_thread::sleep_for(500ms);
+  input().MouseMove({box->bounds.left + box->bounds.width / 2, box->bounds.top + 10});
+  input().Click(MouseButton::Left);
+  std::this_thread::sleep_for(300ms);
+  input().Key("Return");
+  ASSERT_TRUE(PollUntil([&] { return !BoxShowing("Hi there"); }, 5s, 100ms)) << "Enter did not close the box";
+
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms)) << "Button1: " << Button1Caption();
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Button1Caption(), "Start") << "a run started that no release ends";
+}
+
 class BrokenScriptTest : public ScriptTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(BrokenScriptTest, ShowsTheParseErrorBoxOfTheLanguageAndTypesNothing) {

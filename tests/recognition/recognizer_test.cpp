@@ -171,9 +171,8 @@ TEST_F(RecognizerRunTest, AScriptThatFailsIsReportedAndTheGestureIsStillDrawnAnd
   EXPECT_EQ(rig.button1.Caption(), "Start");
 }
 
-TEST_F(RecognizerRunTest, AClickDuringTheErrorBoxStartsANewRunAtTheFiringClick) {
-  // Every click of Button1 from code flips Idle: a click that stopped the run while the box was
-  // open makes the firing's own click start a new one.
+TEST_F(RecognizerRunTest, AClickThatStopsTheRunDuringTheErrorBoxLeavesItStopped) {
+  // The user clicks "Waiting..." while the box is open: the firing does not start a run again.
   rig.AddGesture({0}, "*broken");
   rig.desktop.facts.parseScript = [](const std::string&) { return false; };
   rig.desktop.facts.whileMessageBoxOpen = [this] {
@@ -185,8 +184,9 @@ TEST_F(RecognizerRunTest, AClickDuringTheErrorBoxStartsANewRunAtTheFiringClick) 
   rig.button1.Click();
 
   EXPECT_EQ(rig.desktop.CallsNamed("ParseScript").size(), 1u);
-  EXPECT_EQ(rig.desktop.Now(), 210u) << "the second run polled until the second release";
+  EXPECT_EQ(rig.desktop.Now(), 50u) << "no run polled after the firing";
   EXPECT_TRUE(rig.context.flags.Idle);
+  EXPECT_EQ(rig.button1.Caption(), "Start");
 }
 
 TEST_F(RecognizerRunTest, AFiredRunReturnsWithoutTestingIdleAgain) {

@@ -148,6 +148,46 @@ TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   EXPECT_EQ(SharedByte(16), 2);
 }
 
+// A click of the trigger while a command starts (the script still typing, or its error box open)
+// runs a nested run, which launches nothing and stops; the first run's end then starts none.
+struct ClickDuringTheCommand {
+  const char* name;
+  bool scriptSucceeds;
+  friend void PrintTo(const ClickDuringTheCommand& c, std::ostream* out) { *out << c.name; }
+};
+
+class ClickDuringTheCommandTest : public TriggerInWindow,
+                                  public ::testing::WithParamInterface<ClickDuringTheCommand> {};
+
+TEST_P(ClickDuringTheCommandTest, EndsInTheStoppedState) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=*keys abc\r\n");
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {500, 300}).LineTo({560, 300}, 5, 5);
+  ReportAt(0, 0x0207);
+  ReportAt(100, 0x0208);
+  desktop.facts.parseScript = [this](const std::string&) {
+    ReportAt(desktop.Now(), 0x0207);
+    ReportAt(desktop.Now(), 0x0208);
+    return GetParam().scriptSucceeds;
+  };
+  desktop.At(60'000, [this] {
+    ADD_FAILURE() << "a run went on after both clicks had ended";
+    form.Context.flags.Idle = true;
+  });
+
+  application.ProcessMessages();
+
+  EXPECT_EQ(desktop.CallsNamed("ParseScript").size(), 1u);
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_TRUE(form.Context.flags.Idle);
+  EXPECT_LT(desktop.Now(), 1'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ClickDuringTheCommandTest,
+                         ::testing::Values(ClickDuringTheCommand{"WhileTheScriptTypes", true},
+                                           ClickDuringTheCommand{"WhileItsErrorBoxIsOpen", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TriggerInWindow, Timer2RunsTheFullScreenTest) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\n");
   constexpr platform::WindowHandle kGame = 0x6A6E;
