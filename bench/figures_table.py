@@ -124,6 +124,7 @@ tray = shell_figure(r"^\s+Ostrel\.exe\s+(\S+)$")
 tray_minimal = shell_figure(r"^\s+minimal_window\.exe\s+(\S+)$")
 idle = shell_figure(r"^\s+Ostrel\.exe\s+cpu (\S+)\s+private (\S+)\s+rss (\S+)")
 idle_minimal = shell_figure(r"^\s+minimal_window\.exe\s+cpu (\S+)\s+private (\S+)\s+rss (\S+)")
+idle_hook_thread = shell_figure(r"^\s+minimal_hook_thread\.exe\s+cpu (\S+)\s+private (\S+)\s+rss (\S+)")
 idle_seconds = shell_figure(r"^Hidden and idle for (\d+) s")
 seconds = idle_seconds[0] if idle_seconds else "?"
 
@@ -146,7 +147,8 @@ row("Wine", f"CPU over {seconds} s idle and hidden", pick(idle, 0), "ms",
     f"minimal_window: {pick(idle_minimal, 0) or 'n/a'} ms", "like minimal_window (1 tick)",
     "bench/wine_figures gave none", within(difference(pick(idle, 0), pick(idle_minimal, 0)), 10))
 row("Wine", "private memory (no file behind it), idle", pick(idle, 1), "KiB",
-    f"minimal_window: {pick(idle_minimal, 1) or 'n/a'} KiB ({difference(pick(idle, 1), pick(idle_minimal, 1))})",
+    f"minimal_window: {pick(idle_minimal, 1) or 'n/a'} KiB ({difference(pick(idle, 1), pick(idle_minimal, 1))}); "
+    f"with a hook thread: {pick(idle_hook_thread, 1) or 'n/a'} KiB ({difference(pick(idle, 1), pick(idle_hook_thread, 1))})",
     "within 1,024 KiB", "bench/wine_figures gave none", within(difference(pick(idle, 1), pick(idle_minimal, 1)), 1024))
 row("Wine", "resident memory, idle", pick(idle, 2), "KiB",
     f"minimal_window: {pick(idle_minimal, 2) or 'n/a'} KiB ({difference(pick(idle, 2), pick(idle_minimal, 2))})",

@@ -1,6 +1,8 @@
 /* The yardstick for Ostrel's idle cost under Wine: a plain Win32 program in C with the same 21
    standard controls as Ostrel's window, a one-second timer and a tray icon, hidden after its first
-   show, doing nothing else. */
+   show, doing nothing else. Built with MINIMAL_HOOK_THREAD it also runs what Ostrel's hook library
+   runs, a thread of its own with a low-level mouse hook and a message-only window, so that the
+   figures can tell that thread's cost from the program's. */
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #include <commctrl.h>
@@ -65,12 +67,34 @@ static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM w, LP
   }
 }
 
+#ifdef MINIMAL_HOOK_THREAD
+static LRESULT CALLBACK mouse_hook(int code, WPARAM w, LPARAM l) { return CallNextHookEx(NULL, code, w, l); }
+
+static DWORD WINAPI hook_thread(void *unused) {
+  (void)unused;
+  HINSTANCE instance = GetModuleHandleW(NULL);
+  SetWindowsHookExW(WH_MOUSE_LL, mouse_hook, instance, 0);
+  WNDCLASSW watch_class = {0};
+  watch_class.lpfnWndProc = DefWindowProcW;
+  watch_class.hInstance = instance;
+  watch_class.lpszClassName = L"MinimalWatch";
+  RegisterClassW(&watch_class);
+  CreateWindowExW(0, L"MinimalWatch", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, instance, NULL);
+  MSG message;
+  while (GetMessageW(&message, NULL, 0, 0) > 0) DispatchMessageW(&message);
+  return 0;
+}
+#endif
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE previous, PWSTR command_line, int show) {
   (void)previous;
   (void)command_line;
   (void)show;
   INITCOMMONCONTROLSEX common = {sizeof common, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&common);
+#ifdef MINIMAL_HOOK_THREAD
+  CreateThread(NULL, 0, hook_thread, NULL, 0, NULL);
+#endif
   WNDCLASSW window_class = {0};
   window_class.lpfnWndProc = window_procedure;
   window_class.hInstance = instance;
