@@ -37,7 +37,8 @@ TEST(Layout, EveryControlStandsWhereTheTableSaysAtTwoClientSizes) {
   testing::ShellRig rig;
   rig.Start();
   // The client sizes a peer reports: Wine's for the design size, and a larger window.
-  for (const auto& [width, height] : {std::pair{588, 377}, std::pair{900, 640}}) {
+  for (const auto& size : {std::pair{588, 377}, std::pair{900, 640}}) {
+    const std::int32_t width = size.first, height = size.second;
     rig.form.UserResized({0, 0, width + 8, height + 27}, width, height);
     const auto expectPlaced = [&](std::string_view name) {
       EXPECT_EQ(Find(rig.form, name).BoundsRect(), Expected(name, width, height))
