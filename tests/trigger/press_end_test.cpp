@@ -51,6 +51,10 @@ const PressEndCase kPressEnds[] = {
     {"TwoClicksQueuedTogetherEachEndTheirRun",
      {At(0, kRelease), At(0, kPress), At(0, kRelease)}, 2},
     {"AReleaseHandledDuringTheRunEndsIt", {At(40, kRelease)}, 1},
+    // The next click comes while the release is handled: its own run takes its release, and
+    // none is left over for a run started later.
+    {"AClickRightBehindTheReleaseEndsItsOwnRunAndLeavesNoRelease",
+     {At(40, kRelease), At(40, kPress), At(40, kRelease)}, 2},
     // Shift or a full-screen window removes the mouse hook: the release will never be reported.
     {"ShiftPressedDuringTheRunEndsIt",
      {At(40, ShiftReport, kShiftDown), At(80, kRelease), At(120, ShiftReport, kShiftUp)}, 1},
