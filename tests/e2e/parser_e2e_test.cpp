@@ -22,6 +22,7 @@
 
 #include "e2e/harness/click_log.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/probe.h"
 #include "e2e/harness/windows_path.h"
 #include "e2e/harness/wine_test.h"
 
@@ -56,7 +57,7 @@ class ScriptTest : public WineTest {
     auto started = StartProgram(std::string("[Main]\r\nLanguage=") + language.stored +
                                 "\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + command + "\r\n");
     if (!started) return started;
-    if (!PollUntil([&] { return UseMouse() == 1; }, 10s, 100ms))
+    if (!TriggerShowsOn(probe(), 10s))
       return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
     log_.emplace(outputFolder() / "keys.log");
     session().StartWine({binaries().uiprobeExe.parent_path().string() + "/clicklog.exe", "--log", "keys.log", "--rect",
@@ -81,14 +82,7 @@ class ScriptTest : public WineTest {
     input().MouseUp(MouseButton::Middle);
   }
 
-  std::optional<int> UseMouse() {
-    const auto control = probe().List().Find("UseMouse");
-    return control ? control->check : std::nullopt;
-  }
-  std::string Button1Caption() {
-    const auto button = probe().List().Find("Button1");
-    return button ? button->text : std::string("(no Button1)");
-  }
+  std::string Button1Caption() { return CaptionOf(probe(), "Button1"); }
   // The program's visible dialog whose text is shown by a child with the given text.
   std::optional<TopLevelRecord> BoxShowing(const std::string& text) {
     for (const TopLevelRecord& window : probe().Windows()) {

@@ -10,6 +10,7 @@
 
 #include "e2e/harness/marker_command.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/probe.h"
 #include "e2e/harness/wine_test.h"
 
 namespace ostrel::e2e {
@@ -19,10 +20,7 @@ using namespace std::chrono_literals;
 
 class RecognizerTest : public WineTest {
  protected:
-  std::string Button1Caption() {
-    const auto button = probe().List().Find("Button1");
-    return button ? button->text : std::string("(no Button1)");
-  }
+  std::string Button1Caption() { return CaptionOf(probe(), "Button1"); }
 };
 
 TEST_F(RecognizerTest, Button1StartsAndStopsARunAndAStopByClickLaunchesNothing) {

@@ -47,7 +47,7 @@ class TriggerTest : public WineTest {
     auto started = StartProgram("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + bound + "\r\n");
     if (!started) return started;
     mark_.Write();
-    if (!PollUntil([&] { return UseMouse() == 1; }, 10s, 100ms))
+    if (!TriggerShowsOn(probe(), 10s))
       return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
     return ::testing::AssertionSuccess();
   }
@@ -61,10 +61,7 @@ class TriggerTest : public WineTest {
     const auto control = probe().List().Find("UseMouse");
     return control ? control->check : std::nullopt;
   }
-  std::string Button1Caption() {
-    const auto button = probe().List().Find("Button1");
-    return button ? button->text : std::string("(no Button1)");
-  }
+  std::string Button1Caption() { return CaptionOf(probe(), "Button1"); }
   bool Button2Shows(const std::string& caption) {
     return PollUntil(
         [&] {

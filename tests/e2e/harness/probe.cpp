@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "e2e/harness/polling.h"
+
 namespace ostrel::e2e {
 
 namespace {
@@ -165,6 +167,20 @@ int Probe::MainWindowCount() { return std::stoi(OnlyRecord(Run({"forms"}), "form
 Probe::ProcessMemory Probe::Memory() {
   const Record fields = OnlyRecord(Run({"memory"}), "memory");
   return {std::stoll(fields.at(0)), std::stoll(fields.at(1))};
+}
+
+std::string CaptionOf(Probe& probe, std::string_view control) {
+  const auto found = probe.List().Find(control);
+  return found ? found->text : "(no " + std::string(control) + ")";
+}
+
+bool TriggerShowsOn(Probe& probe, std::chrono::milliseconds timeout) {
+  return PollUntil(
+      [&] {
+        const auto useMouse = probe.List().Find("UseMouse");
+        return useMouse && useMouse->check == 1;
+      },
+      timeout, std::chrono::milliseconds(100));
 }
 
 }  // namespace ostrel::e2e

@@ -69,6 +69,11 @@ class Probe {
   std::filesystem::path uiprobeExe_;
 };
 
+// The caption of a named control of the main window; "(no <name>)" when the window has none.
+std::string CaptionOf(Probe& probe, std::string_view control);
+// Waits until UseMouse shows the trigger on.
+bool TriggerShowsOn(Probe& probe, std::chrono::milliseconds timeout);
+
 // Text for a probe argument: backslashes, tabs and line breaks escaped, and every non-ASCII
 // character written as \uXXXX, so that it arrives intact whatever Wine's locale.
 std::string ProbeArgument(std::string_view utf8Text);

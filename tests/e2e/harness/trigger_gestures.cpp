@@ -15,20 +15,6 @@ std::string TriggerStore(const std::vector<BoundGesture>& gestures) {
   return file;
 }
 
-std::string CaptionOf(Probe& probe, std::string_view control) {
-  const auto found = probe.List().Find(control);
-  return found ? found->text : "(no " + std::string(control) + ")";
-}
-
-bool TriggerShowsOn(Probe& probe, std::chrono::milliseconds timeout) {
-  return PollUntil(
-      [&] {
-        const auto useMouse = probe.List().Find("UseMouse");
-        return useMouse && useMouse->check == 1;
-      },
-      timeout, 100ms);
-}
-
 void DrawGesture(XInput& input, Point from, Point step, int moves) {
   std::vector<Point> path;
   for (int move = 1; move <= moves; ++move) path.push_back({from.x + step.x * move, from.y + step.y * move});

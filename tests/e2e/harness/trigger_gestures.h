@@ -22,11 +22,6 @@ struct BoundGesture {
 // Gesture.ini with the trigger on, the middle button, and the gestures in rows 0, 1, ...
 std::string TriggerStore(const std::vector<BoundGesture>& gestures);
 
-// The caption of a named control; "(no <name>)" when the window has none.
-std::string CaptionOf(Probe& probe, std::string_view control);
-// Waits until UseMouse shows the trigger on.
-bool TriggerShowsOn(Probe& probe, std::chrono::milliseconds timeout);
-
 // A gesture with the middle button: press at `from`, `moves` moves of `step` pixels 10 ms apart
 // (the first after 30 ms, by when the run has its anchor), release.
 void DrawGesture(XInput& input, Point from, Point step, int moves = 4);
