@@ -150,6 +150,11 @@ class RecordingTest : public WineTest {
 TEST_F(RecordingTest, MovesOfTheRealCursorFromTheCentreBecomeStepsAndEscCommitsThem) {
   ASSERT_TRUE(StartProgram(kStore));
   WaitForWindow();
+  // The real pointer waits a few pixels from the centre, inside the step circle. Under Wine a
+  // motion still queued from where it was before the recording's SetCursorPos (the tray icon's
+  // click) can be read once after it, which from afar would make a step out and a step back.
+  input().MouseMove({506, 380});
+  std::this_thread::sleep_for(300ms);
   StartRecording();
   // The recording put the cursor at the centre of the 1024 x 768 screen.
   ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{512, 384}; }, 5s));
