@@ -93,11 +93,11 @@ class RealClock final : public platform::Clock {
 // command.
 void FillTable(model::GestureTable& table, std::int32_t gestures) {
   for (std::int32_t row = 0; row < gestures; ++row) {
-    auto& directions = table.GestureDirections[static_cast<std::size_t>(row)];
+    auto& directions = table.Rows[static_cast<std::size_t>(row)].Directions;
     directions.fill(180);
     directions[0] = 0;
-    table.GestureLengths[static_cast<std::size_t>(row)] = model::MaxSteps;
-    table.GestureCommands[static_cast<std::size_t>(row)] = "C:\\Tools\\tool.exe";
+    table.Rows[static_cast<std::size_t>(row)].Length = model::MaxSteps;
+    table.Rows[static_cast<std::size_t>(row)].Command = "C:\\Tools\\tool.exe";
   }
   table.GestureCount = gestures;
 }

@@ -67,8 +67,7 @@ void LoadAll(Loaded& loaded) {
 }
 
 bool SameLoad(const Loaded& a, const Loaded& b) {
-  return a.table.GestureDirections == b.table.GestureDirections && a.table.GestureLengths == b.table.GestureLengths &&
-         a.table.GestureCommands == b.table.GestureCommands && a.table.GestureCount == b.table.GestureCount &&
+  return a.table.Rows == b.table.Rows && a.table.GestureCount == b.table.GestureCount &&
          a.list1.Items() == b.list1.Items() && a.list2.Items() == b.list2.Items() &&
          a.catalogue.Items() == b.catalogue.Items() && a.reports == b.reports &&
          a.settings.language == b.settings.language && a.settings.triggerButton == b.settings.triggerButton &&
@@ -81,17 +80,17 @@ void CheckInvariants(const Loaded& loaded, std::size_t inputLines) {
   Check(table.GestureCount >= 0 && table.GestureCount <= MaxGestures, "count within the table");
   for (std::int32_t row = 0; row < MaxGestures; ++row) {
     const auto r = static_cast<std::size_t>(row);
-    Check(table.GestureLengths[r] >= 0 && table.GestureLengths[r] <= MaxSteps, "length within the row");
-    Check(table.GestureCommands[r].size() <= MaxReadLength, "command within the read limit");
+    Check(table.Rows[r].Length >= 0 && table.Rows[r].Length <= MaxSteps, "length within the row");
+    Check(table.Rows[r].Command.size() <= MaxReadLength, "command within the read limit");
     if (row >= table.GestureCount) {
-      Check(table.GestureLengths[r] == 0 && table.GestureCommands[r].empty(), "rows past the count are empty");
+      Check(table.Rows[r].Length == 0 && table.Rows[r].Command.empty(), "rows past the count are empty");
     }
   }
   Check(loaded.list1.Count() == table.GestureCount, "List1 has one row per gesture");
   Check(loaded.list2.Count() == table.GestureCount, "List2 has one row per gesture");
   for (std::int32_t row = 0; row < table.GestureCount; ++row) {
     Check(loaded.list1.Item(row) == std::to_string(row), "List1 row shows its table row");
-    Check(loaded.list2.Item(row) == CommandRowText(table.GestureCommands[static_cast<std::size_t>(row)]),
+    Check(loaded.list2.Item(row) == CommandRowText(table.Rows[static_cast<std::size_t>(row)].Command),
           "List2 row shows its table row's command");
   }
   Check(static_cast<std::size_t>(loaded.catalogue.Count()) <= inputLines, "catalogue items come from lines");

@@ -137,7 +137,7 @@ void CommandList::Bind(std::int32_t row, const std::string& command, const std::
   // A refused replace is raised here, before the row or the table changes.
   store.Close();
   controls_.List2.SetItem(row, rowText);
-  context_.table.GestureCommands[static_cast<std::size_t>(row)] = command;
+  context_.table.Rows[static_cast<std::size_t>(row)].Command = command;
 }
 
 }  // namespace ostrel::binding

@@ -14,9 +14,8 @@ std::string FormatAngleText(std::span<const Direction> directions, std::int32_t 
   return text;
 }
 
-void ParseAngleText(std::string_view text, GestureTable& table, std::int32_t row, const ErrorReport& report) {
-  if (row < 0 || row >= MaxGestures) return;
-  GestureRow& cells = table.GestureDirections[static_cast<std::size_t>(row)];
+void ParseAngleText(std::string_view text, GestureRow& row, const ErrorReport& report) {
+  DirectionCells& cells = row.Directions;
   std::int32_t length = 0;
   while (!text.empty() && length < MaxSteps) {
     const auto blank = text.find(' ');
@@ -32,7 +31,7 @@ void ParseAngleText(std::string_view text, GestureTable& table, std::int32_t row
       report(message);
     }
   }
-  table.GestureLengths[static_cast<std::size_t>(row)] = length;
+  row.Length = length;
 }
 
 }  // namespace ostrel::model

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/row_fields.h"
 #include "model/script_label.h"
 #include "model/store_keys.h"
 
@@ -33,11 +34,11 @@ void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, Lis
   table.GestureCount = count;
   LoadCatalogue(store, catalogue);
   for (std::int32_t row = 0; row < count; ++row) {
-    ParseAngleText(store.ReadString(MainSection, AngleKey(row), ""), table, row, countBadStep);
-    std::string& command = table.GestureCommands[static_cast<std::size_t>(row)];
-    command = store.ReadString(MainSection, CommandKey(row), "");
+    GestureRow& gesture = table.Rows[static_cast<std::size_t>(row)];
+    for (const RowField& field : RowFields())
+      field.Read(gesture, store.ReadString(MainSection, field.Key(row), ""), countBadStep);
     list1.Add(std::to_string(row));
-    list2.Add(CommandRowText(command));
+    list2.Add(CommandRowText(gesture.Command));
   }
   if (firstBadStep.empty() || !report) return;
   if (moreBadSteps > 0) {

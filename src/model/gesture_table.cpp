@@ -1,8 +1,12 @@
 #include "model/gesture_table.h"
 
+#include <utility>
+#include <vector>
+
 #include "model/angle_text.h"
 #include "model/gesture_store.h"
 #include "model/list_rows.h"
+#include "model/row_fields.h"
 #include "model/store_keys.h"
 
 namespace ostrel::model {
@@ -30,32 +34,36 @@ std::optional<std::int32_t> BeginGesture(GestureTable& table, bool continueSelec
 
 void AppendStep(GestureTable& table, std::int32_t row, Direction direction) {
   if (!IsRow(row)) return;
-  std::int32_t& length = table.GestureLengths[static_cast<std::size_t>(row)];
-  if (length >= MaxSteps) return;
-  table.GestureDirections[static_cast<std::size_t>(row)][static_cast<std::size_t>(length)] = direction;
-  ++length;
+  GestureRow& gesture = table.Rows[static_cast<std::size_t>(row)];
+  if (gesture.Length >= MaxSteps) return;
+  gesture.Directions[static_cast<std::size_t>(gesture.Length)] = direction;
+  ++gesture.Length;
 }
 
 void RemoveLastStep(GestureTable& table, std::int32_t row) {
   if (!IsRow(row)) return;
-  std::int32_t& length = table.GestureLengths[static_cast<std::size_t>(row)];
+  std::int32_t& length = table.Rows[static_cast<std::size_t>(row)].Length;
   if (length > 0) --length;
 }
 
 void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const ListRows& list1,
                    GestureStore& store) {
   if (!IsRow(row)) return;
-  const std::size_t r = static_cast<std::size_t>(row);
-  const std::string text = FormatAngleText(table.GestureDirections[r], table.GestureLengths[r]);
+  const GestureRow& gesture = table.Rows[static_cast<std::size_t>(row)];
+  const std::string text = FormatAngleText(gesture.Directions, gesture.Length);
   if (isNew) {
     ++table.GestureCount;
   } else {
     table.GestureCount = list1.Count();
   }
   if (text.empty()) return;
-  store.WriteString(MainSection, AngleKey(row), text);
-  // A key left by a hand-edited count below the stored rows must not bind the new gesture.
-  if (isNew) store.WriteString(MainSection, CommandKey(row), "");
+  if (isNew) {
+    // Every field of a new gesture, so that a key left by a hand-edited count below the stored
+    // rows cannot bind it.
+    for (const RowField& field : RowFields()) store.WriteString(MainSection, field.Key(row), field.Text(gesture));
+  } else {
+    store.WriteString(MainSection, AngleKey(row), text);
+  }
   store.WriteInteger(MainSection, GestureCountKey, table.GestureCount);
 }
 
@@ -67,35 +75,26 @@ void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, Gestur
 
   // The store's part first, put in the file as one replace: when the file refuses it, the table
   // and the lists stay as they were, as the file does.
-  store.DeleteKey(MainSection, AngleKey(selected));
-  store.DeleteKey(MainSection, CommandKey(selected));
+  for (const std::string& key : RowKeys(selected)) store.DeleteKey(MainSection, key);
   for (std::int32_t i = selected + 1; i < count; ++i) {
-    store.WriteString(MainSection, AngleKey(i - 1), store.ReadString(MainSection, AngleKey(i), ""));
-    store.WriteString(MainSection, CommandKey(i - 1), store.ReadString(MainSection, CommandKey(i), ""));
+    const std::vector<std::string> from = RowKeys(i);
+    const std::vector<std::string> to = RowKeys(i - 1);
+    for (std::size_t field = 0; field < from.size(); ++field)
+      store.WriteString(MainSection, to[field], store.ReadString(MainSection, from[field], ""));
   }
-  store.DeleteKey(MainSection, AngleKey(count - 1));
-  store.DeleteKey(MainSection, CommandKey(count - 1));
+  for (const std::string& key : RowKeys(count - 1)) store.DeleteKey(MainSection, key);
   store.WriteInteger(MainSection, GestureCountKey, count - 1);
   store.Close();
 
   for (std::int32_t i = selected + 1; i < count; ++i) {
-    const std::size_t from = static_cast<std::size_t>(i);
-    const std::size_t to = from - 1;
-    table.GestureCommands[to] = table.GestureCommands[from];
-    table.GestureDirections[to] = table.GestureDirections[from];
-    table.GestureLengths[to] = table.GestureLengths[from];
+    table.Rows[static_cast<std::size_t>(i - 1)] = std::move(table.Rows[static_cast<std::size_t>(i)]);
     list1.SetItem(i, std::to_string(i - 1));
   }
-  // The vacated last row takes the cells of the first row past the table's end; at 101 gestures
-  // there is none, and it takes the never-written value 0.
-  const std::size_t last = static_cast<std::size_t>(count - 1);
-  table.GestureCommands[last].clear();
-  table.GestureLengths[last] = 0;
-  if (count < MaxGestures) {
-    table.GestureDirections[last] = table.GestureDirections[static_cast<std::size_t>(count)];
-  } else {
-    table.GestureDirections[last].fill(0);
-  }
+  // The vacated last row is an empty one whose cells are those of the first row past the table's
+  // end; at 101 gestures there is none, and they take the never-written value 0.
+  GestureRow vacated;
+  if (count < MaxGestures) vacated.Directions = table.Rows[static_cast<std::size_t>(count)].Directions;
+  table.Rows[static_cast<std::size_t>(count - 1)] = std::move(vacated);
   table.GestureCount = count - 1;
 
   list2.Delete(selected);

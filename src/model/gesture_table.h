@@ -21,14 +21,22 @@ class ListRows;
 inline constexpr std::int32_t MaxGestures = 101;
 inline constexpr std::int32_t MaxSteps = 101;
 
-using GestureRow = std::array<Direction, MaxSteps>;
+// A gesture's step directions: one cell for each of the 101 steps a row can hold.
+using DirectionCells = std::array<Direction, MaxSteps>;
+
+// One gesture: a row of the table. What Gesture.ini keeps of it, and under which keys, is listed
+// once in row_fields.h.
+struct GestureRow {
+  // Cells past Length keep what was last written to them: the recognizer tests the next step of a
+  // complete gesture against the cell right after its last step.
+  DirectionCells Directions{};
+  std::int32_t Length = 0;
+  std::string Command;
+  friend bool operator==(const GestureRow&, const GestureRow&) = default;
+};
 
 struct GestureTable {
-  // Cells past a row's length keep what was last written to them: the recognizer tests the next
-  // step of a complete gesture against the cell right after its last step.
-  std::array<GestureRow, MaxGestures> GestureDirections{};
-  std::array<std::int32_t, MaxGestures> GestureLengths{};
-  std::array<std::string, MaxGestures> GestureCommands{};
+  std::array<GestureRow, MaxGestures> Rows{};
   std::int32_t GestureCount = 0;
 };
 
@@ -44,9 +52,10 @@ void AppendStep(GestureTable& table, std::int32_t row, Direction direction);
 // Shortens the row by one step; the direction stays in its cell. Nothing at length 0.
 void RemoveLastStep(GestureTable& table, std::int32_t row);
 
-// Ends a recording: counts a new gesture, and when the row has steps writes its angle text, for a
-// new gesture an empty command, and then "Num". A row without steps writes nothing and stays in
-// memory and in both lists.
+// Ends a recording: counts a new gesture, and when the row has steps writes its angle text (for a
+// new gesture every stored field of the row, so its command as bound during the recording, empty
+// when none was), and then "Num". A row without steps writes nothing and stays in memory and in
+// both lists.
 void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const ListRows& list1,
                    GestureStore& store);
 

@@ -18,7 +18,7 @@ bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t s
 inline bool StepMatches(const GestureTable& table, std::int32_t gesture, std::int32_t step, Direction measured) {
   if (gesture < 0 || gesture >= MaxGestures || step < 0 || step >= MaxSteps) return false;
   const Direction stored =
-      table.GestureDirections[static_cast<std::size_t>(gesture)][static_cast<std::size_t>(step)];
+      table.Rows[static_cast<std::size_t>(gesture)].Directions[static_cast<std::size_t>(step)];
   return DirectionMatches(stored, measured);
 }
 

@@ -39,7 +39,7 @@ GestureChoice ProgressCounters::Choose(const model::GestureTable& table) {
   const std::int32_t count = GesturesInUse(table);
   for (std::int32_t gesture = 0; gesture < count; ++gesture) {
     std::int32_t& progress = ProgressCounter[static_cast<std::size_t>(gesture)];
-    const std::int32_t length = table.GestureLengths[static_cast<std::size_t>(gesture)];
+    const std::int32_t length = table.Rows[static_cast<std::size_t>(gesture)].Length;
     if (progress > length) progress = length;
     if (length > 0 && progress == length && progress > best.length) best = {gesture, progress};
   }

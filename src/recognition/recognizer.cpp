@@ -45,7 +45,7 @@ bool Recognizer::Poll() {
   const GestureChoice best = progress_.Choose(context_.table);
   // The choice does not look at commands: a chosen gesture without one fires nothing, even when a
   // shorter complete gesture has a command.
-  if (best.gesture >= 0 && !context_.table.GestureCommands[static_cast<std::size_t>(best.gesture)].empty() &&
+  if (best.gesture >= 0 && !context_.table.Rows[static_cast<std::size_t>(best.gesture)].Command.empty() &&
       context_.flags.TriggerReleased) {
     Fire(best.gesture);
     return true;
@@ -69,7 +69,7 @@ void Recognizer::Fire(std::int32_t gesture) {
   controls_.List1.SetItemIndex(gesture);
   controls_.List2.SetItemIndex(gesture);
   // A copy: the script branch pumps, and a handler that runs there may change the table.
-  const std::string command = context_.table.GestureCommands[static_cast<std::size_t>(gesture)];
+  const std::string command = context_.table.Rows[static_cast<std::size_t>(gesture)].Command;
   launcher_.LaunchCommand(command);
   callbacks_.drawGesture();
   ForegroundRefresh(context_.platform.windows, context_.SavedForeground);

@@ -74,7 +74,7 @@ void GesturePreview::DrawGesture() {
   const std::int32_t row = controls_.List1.ItemIndex();
   if (row < 0 || row >= model::MaxGestures) return;
   const auto r = static_cast<std::size_t>(row);
-  const std::int32_t length = std::clamp(context_.table.GestureLengths[r], 0, model::MaxSteps);
+  const std::int32_t length = std::clamp(context_.table.Rows[r].Length, 0, model::MaxSteps);
   // Nothing is drawn with a scale that is no number; the scale cannot change while this runs,
   // so it is read once for all the steps.
   std::int32_t scale = 0;
@@ -89,7 +89,7 @@ void GesturePreview::DrawGesture() {
   PenPosition = StartPoint;
   DrawStartMarker();
   for (std::int32_t step = 0; step < length; ++step) {
-    PenPosition = DrawStep(PenPosition, context_.table.GestureDirections[r][static_cast<std::size_t>(step)], scale,
+    PenPosition = DrawStep(PenPosition, context_.table.Rows[r].Directions[static_cast<std::size_t>(step)], scale,
                            StepKind::Path);
   }
 }
@@ -172,8 +172,8 @@ void GesturePreview::Image1DblClick() {
   if (row >= 0 && row < model::MaxGestures) {
     const auto r = static_cast<std::size_t>(row);
     // The table may change while messages run; the length is read before every step.
-    for (std::int32_t step = 0; step < std::min(context_.table.GestureLengths[r], model::MaxSteps); ++step) {
-      const model::Direction direction = context_.table.GestureDirections[r][static_cast<std::size_t>(step)];
+    for (std::int32_t step = 0; step < std::min(context_.table.Rows[r].Length, model::MaxSteps); ++step) {
+      const model::Direction direction = context_.table.Rows[r].Directions[static_cast<std::size_t>(step)];
       for (std::int32_t subMove = 0; subMove < ReplaySubMoves; ++subMove) {
         if (!context_.flags.ReplayRunning) {
           controls_.List1.SetEnabled(list1WasEnabled);

@@ -22,8 +22,10 @@ GestureRecorder::GestureRecorder(ProgramContext& context, RecorderControls contr
                                  GesturePreview& preview)
     : context_(context), controls_(controls), preview_(preview) {}
 
+model::GestureRow& GestureRecorder::Target() { return context_.table.Rows[static_cast<std::size_t>(TargetRow)]; }
+
 std::int32_t GestureRecorder::TargetLength() const {
-  return context_.table.GestureLengths[static_cast<std::size_t>(TargetRow)];
+  return context_.table.Rows[static_cast<std::size_t>(TargetRow)].Length;
 }
 
 void GestureRecorder::Button2Click() {
@@ -54,11 +56,8 @@ void GestureRecorder::Button2Click() {
   preview_.BeginPath();
   newGesture_ = !continued;
   TargetRow = *model::BeginGesture(context_.table, continued, controls_.List1Rows, controls_.List2Rows);
-  if (continued) {
-    storedSteps_ = context_.table.GestureDirections[static_cast<std::size_t>(TargetRow)];
-    storedLength_ = TargetLength();
-    preview_.DrawGesture();
-  }
+  foundRow_ = Target();
+  if (continued) preview_.DrawGesture();
 
   if (controls_.CB2.Checked()) {
     RecordDirections();
@@ -111,11 +110,11 @@ void GestureRecorder::RecordDirections() {
       context_.flags.CommitRequest = false;
       const std::int32_t length = TargetLength();
       if (length < model::MaxSteps)
-        model::AppendStep(context_.table, TargetRow, context_.table.GestureDirections[row][static_cast<std::size_t>(length)]);
+        model::AppendStep(context_.table, TargetRow, context_.table.Rows[row].Directions[static_cast<std::size_t>(length)]);
     }
     preview_.DrawGesture();
     const std::int32_t length = TargetLength();
-    if (length < model::MaxSteps) context_.table.GestureDirections[row][static_cast<std::size_t>(length)] = direction;
+    if (length < model::MaxSteps) context_.table.Rows[row].Directions[static_cast<std::size_t>(length)] = direction;
     if (const auto scale = preview_.Scale())
       SegmentEnd = preview_.DrawStep(preview_.PenPosition, direction, *scale,
                                      GesturePreview::StepKind::AimedSegment);
@@ -177,8 +176,8 @@ void GestureRecorder::Commit() {
   // A continued gesture emptied step by step has nothing to write: its row in the store keeps
   // the old steps, and so does the table.
   if (!newGesture_ && TargetLength() == 0) {
-    context_.table.GestureDirections[static_cast<std::size_t>(TargetRow)] = storedSteps_;
-    context_.table.GestureLengths[static_cast<std::size_t>(TargetRow)] = storedLength_;
+    Target().Directions = foundRow_.Directions;
+    Target().Length = foundRow_.Length;
     preview_.DrawGesture();
     return;
   }

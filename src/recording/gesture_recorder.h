@@ -72,6 +72,7 @@ class GestureRecorder {
   void RemoveLastStepOrCancel();
   void Cancel();
   void Commit();
+  model::GestureRow& Target();
   std::int32_t TargetLength() const;
 
   ProgramContext& context_;
@@ -79,9 +80,9 @@ class GestureRecorder {
   GesturePreview& preview_;
   bool recording_ = false;
   bool newGesture_ = false;
-  // A continued gesture as the recording found it, which is how the store holds it.
-  model::GestureRow storedSteps_{};
-  std::int32_t storedLength_ = 0;
+  // The target row as the recording found it, which for a continued gesture is how the store
+  // holds it.
+  model::GestureRow foundRow_{};
   // The cursor position read by the last poll: after a Backspace the next move is measured from
   // where the cursor is now.
   platform::Point lastCursor_;

@@ -32,7 +32,7 @@ class BindingTest : public ::testing::Test, public ostrel::testing::MainWindowOn
     return model::GestureStore(".\\Gesture.ini", folder.Path()).ReadString(section, key, "<missing>");
   }
   const std::string& Command(std::int32_t row) {
-    return form.Table().GestureCommands[static_cast<std::size_t>(row)];
+    return form.Table().Rows[static_cast<std::size_t>(row)].Command;
   }
   toolkit::Edit& Editor() { return *form.Commands.InlineEditor(); }
 

@@ -101,6 +101,39 @@ INSTANTIATE_TEST_SUITE_P(
                     "C:\\Docs\\plan.txt", "C:\\Docs\\plan.txt"}),
     [](const ::testing::TestParamInfo<BindingCase>& info) { return info.param.name; });
 
+// Every way of binding, made on the new row of a recording before Esc commits it: the commit
+// writes the row's command as the binding left it, and the next start loads it.
+TEST_P(EveryBinding, OnANewGestureDuringItsRecordingOutlastsTheCommit) {
+  Start("[Main]\r\nNum=2\r\n1=0 \r\na0=C:\\Tools\\app.exe\r\n2=90 \r\na1=*Notes,,run notes\r\n"
+        "[Messages]\r\nNumOfMessages=2\r\n1=Notes,,run notes\r\n2=Mail,,send mail\r\n");
+  const platform::sim::Milliseconds t = desktop.Now();
+  desktop.Cursor().At(t + 10, {552, 384});  // one step right of the screen's centre
+  desktop.At(t + 20, [this] {
+    form.List2.SetItemIndex(2);
+    GetParam().bind(*this);
+  });
+  desktop.At(t + 30, [this] { form.UserKeyPress(kEscape); });
+
+  form.Button2.UserClicked();
+
+  ASSERT_FALSE(form.Recorder.Recording());
+  EXPECT_EQ(Command(2), GetParam().command);
+  EXPECT_EQ(form.List2.Item(2), GetParam().rowText);
+  EXPECT_EQ(Stored("Main", "3"), "0");
+  EXPECT_EQ(Stored("Main", "a2"), GetParam().command) << File();
+  EXPECT_EQ(Stored("Main", "Num"), "3");
+  EXPECT_TRUE(ErrorBoxes().empty());
+
+  platform::sim::SimDesktop nextDesktop;
+  nextDesktop.facts.moduleFileName = desktop.facts.moduleFileName;
+  platform::Platform nextServices = nextDesktop.Bundle();
+  toolkit::Application next{nextServices.shell, nextServices.pump};
+  shell::TForm1 restarted{nextServices, 0x1234};
+  next.CreateForm(restarted);
+  EXPECT_EQ(restarted.Table().Rows[2].Command, GetParam().command);
+  EXPECT_EQ(restarted.List2.Item(2), GetParam().rowText);
+}
+
 class CommandListTest : public BindingTest {};
 
 TEST_F(CommandListTest, ABindingOverAStoredKeyKeepsItsSpellingAndTheNextStartLoadsIt) {
@@ -117,7 +150,7 @@ TEST_F(CommandListTest, ABindingOverAStoredKeyKeepsItsSpellingAndTheNextStartLoa
   toolkit::Application next{nextServices.shell, nextServices.pump};
   shell::TForm1 restarted{nextServices, 0x1234};
   next.CreateForm(restarted);
-  EXPECT_EQ(restarted.Table().GestureCommands[0], "C:\\Other\\tool.exe");
+  EXPECT_EQ(restarted.Table().Rows[0].Command, "C:\\Other\\tool.exe");
   EXPECT_EQ(restarted.List2.Item(0), "C:\\Other\\tool.exe");
 }
 

@@ -17,9 +17,7 @@ using testing::BindingTest;
 
 // What the window shows and holds of the gestures and the catalogue.
 struct WindowState {
-  std::array<std::string, model::MaxGestures> commands;
-  std::array<std::int32_t, model::MaxGestures> lengths;
-  std::array<model::GestureRow, model::MaxGestures> directions;
+  std::array<model::GestureRow, model::MaxGestures> rows;
   std::int32_t count;
   std::vector<std::string> list1, list2, catalogue;
   std::string catalogueText;
@@ -37,7 +35,7 @@ class EveryRefusedAction : public BindingTest, public ::testing::WithParamInterf
  public:
   WindowState State() {
     const model::GestureTable& table = form.Table();
-    return {table.GestureCommands, table.GestureLengths, table.GestureDirections, table.GestureCount,
+    return {table.Rows, table.GestureCount,
             form.List1.Items(), form.List2.Items(), form.MSL.Items(), form.MSL.Text()};
   }
 };

@@ -40,12 +40,12 @@ TEST(AngleText, ParseFillsTheRowAndSkipsBadTokens) {
   for (const auto& c : cases) {
     SCOPED_TRACE("'" + c.text + "'");
     GestureTable table;
-    table.GestureDirections[3].fill(-1);
+    table.Rows[3].Directions.fill(-1);
     std::vector<std::string> reports;
-    ParseAngleText(c.text, table, 3, [&](const std::string& text) { reports.push_back(text); });
-    ASSERT_EQ(table.GestureLengths[3], static_cast<std::int32_t>(c.steps.size()));
-    for (std::size_t i = 0; i < c.steps.size(); ++i) EXPECT_EQ(table.GestureDirections[3][i], c.steps[i]);
-    EXPECT_EQ(table.GestureDirections[3][c.steps.size()], -1);  // the cell after is untouched
+    ParseAngleText(c.text, table.Rows[3], [&](const std::string& text) { reports.push_back(text); });
+    ASSERT_EQ(table.Rows[3].Length, static_cast<std::int32_t>(c.steps.size()));
+    for (std::size_t i = 0; i < c.steps.size(); ++i) EXPECT_EQ(table.Rows[3].Directions[i], c.steps[i]);
+    EXPECT_EQ(table.Rows[3].Directions[c.steps.size()], -1);  // the cell after is untouched
     EXPECT_EQ(reports, c.reports);
   }
 }
@@ -56,9 +56,9 @@ TEST(AngleText, ParseLoadsTheFirstHundredAndOneNumbers) {
   text += "bad";
   GestureTable table;
   int reports = 0;
-  ParseAngleText(text, table, 100, [&](const std::string&) { ++reports; });
-  EXPECT_EQ(table.GestureLengths[100], MaxSteps);
-  EXPECT_EQ(table.GestureDirections[100][100], 100);
+  ParseAngleText(text, table.Rows[100], [&](const std::string&) { ++reports; });
+  EXPECT_EQ(table.Rows[100].Length, MaxSteps);
+  EXPECT_EQ(table.Rows[100].Directions[100], 100);
   EXPECT_EQ(reports, 0);  // nothing past the 101st number is looked at
 }
 

@@ -27,8 +27,8 @@ class GestureLoadTest : public ::testing::Test {
     EXPECT_EQ(ReadBytes(directory.Store()), file) << "the load wrote to the file";
   }
   std::vector<Direction> Steps(std::size_t row) const {
-    const auto& cells = table.GestureDirections[row];
-    return {cells.begin(), cells.begin() + table.GestureLengths[row]};
+    const auto& cells = table.Rows[row].Directions;
+    return {cells.begin(), cells.begin() + table.Rows[row].Length};
   }
 
   TempDirectory directory;
@@ -54,9 +54,9 @@ TEST_F(GestureLoadTest, LoadsGesturesCommandsListsAndCatalogue) {
   EXPECT_EQ(Steps(0), (std::vector<Direction>{0, 90, 180}));
   EXPECT_EQ(Steps(1), (std::vector<Direction>{270}));
   EXPECT_EQ(Steps(2), (std::vector<Direction>{30, 60}));
-  EXPECT_EQ(table.GestureCommands[0], "C:\\Tools\\app.exe");
-  EXPECT_EQ(table.GestureCommands[1], "*Notepad,,Run(\"notepad\")");
-  EXPECT_EQ(table.GestureCommands[2], "");
+  EXPECT_EQ(table.Rows[0].Command, "C:\\Tools\\app.exe");
+  EXPECT_EQ(table.Rows[1].Command, "*Notepad,,Run(\"notepad\")");
+  EXPECT_EQ(table.Rows[2].Command, "");
   EXPECT_EQ(list1.Items(), (Rows{"0", "1", "2"}));
   EXPECT_EQ(list2.Items(), (Rows{"C:\\Tools\\app.exe", "*Notepad", ""}));
   EXPECT_EQ(catalogue.Items(), (Rows{"Notepad,,Run(\"notepad\")", "", "Calc,,Run(\"calc\")"}));
@@ -143,14 +143,14 @@ TEST_F(GestureLoadTest, CommandKeyWrittenWithCapitalAIsReadWithSmallA) {
   GestureStore(".\\Gesture.ini", directory.Path()).WriteString("Main", "A3", "C:\\bound.exe");
   GestureStore store(".\\gesture.ini", directory.Path());
   LoadGestures(store, table, list1, list2, catalogue, nullptr);
-  EXPECT_EQ(table.GestureCommands[3], "C:\\bound.exe");
+  EXPECT_EQ(table.Rows[3].Command, "C:\\bound.exe");
   EXPECT_EQ(list2.Item(3), "C:\\bound.exe");
 }
 
 TEST_F(GestureLoadTest, CommandsLoseBlanksAndQuotesAtTheirEnds) {
   Load("[Main]\r\nNum=2\r\n1=0\r\na0=  C:\\a b.exe \t\r\n2=0\r\na1=\"C:\\quoted.exe\"\r\n");
-  EXPECT_EQ(table.GestureCommands[0], "C:\\a b.exe");
-  EXPECT_EQ(table.GestureCommands[1], "C:\\quoted.exe");
+  EXPECT_EQ(table.Rows[0].Command, "C:\\a b.exe");
+  EXPECT_EQ(table.Rows[1].Command, "C:\\quoted.exe");
 }
 
 struct SettingsCase {

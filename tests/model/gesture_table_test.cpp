@@ -27,11 +27,11 @@ class GestureTableTest : public ::testing::Test {
     std::string file = "[Main]\r\nNum=" + std::to_string(count) + "\r\n";
     for (std::int32_t row = 0; row < count; ++row) {
       const auto r = static_cast<std::size_t>(row);
-      table.GestureDirections[r][0] = (30 * row) % 360;
-      table.GestureLengths[r] = 1;
-      table.GestureCommands[r] = "cmd" + std::to_string(row);
+      table.Rows[r].Directions[0] = (30 * row) % 360;
+      table.Rows[r].Length = 1;
+      table.Rows[r].Command = "cmd" + std::to_string(row);
       list1.Add(std::to_string(row));
-      list2.Add(table.GestureCommands[r]);
+      list2.Add(table.Rows[r].Command);
       file += AngleKey(row) + "=" + std::to_string((30 * row) % 360) + " \r\n";
       file += CommandKey(row) + "=cmd" + std::to_string(row) + "\r\n";
     }
@@ -61,7 +61,7 @@ TEST_F(GestureTableTest, BeginContinuedGestureTakesTheSelectedRow) {
   list1.SetItemIndex(1);
   EXPECT_EQ(BeginGesture(table, true, list1, list2), 1);
   EXPECT_EQ(list1.Count(), 3);
-  EXPECT_EQ(table.GestureLengths[1], 1);
+  EXPECT_EQ(table.Rows[1].Length, 1);
   list1.SetItemIndex(-1);
   EXPECT_EQ(BeginGesture(table, true, list1, list2), std::nullopt);
 }
@@ -75,13 +75,13 @@ TEST_F(GestureTableTest, NoNewGestureBeyondTheHundredAndFirst) {
 
 TEST_F(GestureTableTest, AppendStopsAtHundredAndOneSteps) {
   for (int i = 0; i < MaxSteps; ++i) AppendStep(table, 4, 30 * (i % 12));
-  ASSERT_EQ(table.GestureLengths[4], MaxSteps);
-  const GestureRow before = table.GestureDirections[4];
-  const GestureRow nextRow = table.GestureDirections[5];
+  ASSERT_EQ(table.Rows[4].Length, MaxSteps);
+  const DirectionCells before = table.Rows[4].Directions;
+  const DirectionCells nextRow = table.Rows[5].Directions;
   AppendStep(table, 4, 90);
-  EXPECT_EQ(table.GestureLengths[4], MaxSteps);
-  EXPECT_EQ(table.GestureDirections[4], before);
-  EXPECT_EQ(table.GestureDirections[5], nextRow);
+  EXPECT_EQ(table.Rows[4].Length, MaxSteps);
+  EXPECT_EQ(table.Rows[4].Directions, before);
+  EXPECT_EQ(table.Rows[5].Directions, nextRow);
 }
 
 TEST_F(GestureTableTest, RemoveLastStepKeepsTheDirectionInItsCell) {
@@ -89,12 +89,12 @@ TEST_F(GestureTableTest, RemoveLastStepKeepsTheDirectionInItsCell) {
   AppendStep(table, 0, 0);
   AppendStep(table, 0, 270);
   RemoveLastStep(table, 0);
-  EXPECT_EQ(table.GestureLengths[0], 2);
-  EXPECT_EQ(table.GestureDirections[0][2], 270);
+  EXPECT_EQ(table.Rows[0].Length, 2);
+  EXPECT_EQ(table.Rows[0].Directions[2], 270);
   RemoveLastStep(table, 0);
   RemoveLastStep(table, 0);
   RemoveLastStep(table, 0);
-  EXPECT_EQ(table.GestureLengths[0], 0);
+  EXPECT_EQ(table.Rows[0].Length, 0);
 }
 
 TEST_F(GestureTableTest, CommitNewGestureWritesItsAngleTextThenTheCount) {
@@ -184,8 +184,8 @@ TEST_F(GestureTableTest, DeleteShiftsLaterGesturesDownWithTheStoresOwnValues) {
   setup.WriteString(MainSection, "3", "0 90 180");
   setup.DeleteKey(MainSection, "a2");
   setup.Close();
-  table.GestureDirections[3].fill(77);  // the first row past the end
-  const GestureRow movedCells = table.GestureDirections[2];
+  table.Rows[3].Directions.fill(77);  // the first row past the end
+  const DirectionCells movedCells = table.Rows[2].Directions;
   list1.SetItemIndex(1);
   list2.SetItemIndex(1);
 
@@ -201,13 +201,13 @@ TEST_F(GestureTableTest, DeleteShiftsLaterGesturesDownWithTheStoresOwnValues) {
   EXPECT_EQ(Value("Num"), "2");
 
   EXPECT_EQ(table.GestureCount, 2);
-  EXPECT_EQ(table.GestureDirections[1], movedCells);
-  EXPECT_EQ(table.GestureLengths[1], 1);
-  EXPECT_EQ(table.GestureCommands[1], "cmd2");
-  EXPECT_EQ(table.GestureLengths[2], 0);
-  EXPECT_EQ(table.GestureCommands[2], "");
-  EXPECT_EQ(table.GestureDirections[2][0], 77);
-  EXPECT_EQ(table.GestureDirections[2][100], 77);
+  EXPECT_EQ(table.Rows[1].Directions, movedCells);
+  EXPECT_EQ(table.Rows[1].Length, 1);
+  EXPECT_EQ(table.Rows[1].Command, "cmd2");
+  EXPECT_EQ(table.Rows[2].Length, 0);
+  EXPECT_EQ(table.Rows[2].Command, "");
+  EXPECT_EQ(table.Rows[2].Directions[0], 77);
+  EXPECT_EQ(table.Rows[2].Directions[100], 77);
 
   EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(list2.Items(), (std::vector<std::string>{"cmd0", "cmd2"}));
@@ -230,14 +230,14 @@ TEST_F(GestureTableTest, DeleteTheLastRowShiftsNothing) {
 
 TEST_F(GestureTableTest, DeleteAtHundredAndOneGesturesVacatesTheLastRowWithZeros) {
   MakeGestures(MaxGestures);
-  table.GestureDirections[100].fill(55);
+  table.Rows[100].Directions.fill(55);
   list1.SetItemIndex(0);
   auto store = Store();
   DeleteGesture(table, list1, list2, store);
   EXPECT_EQ(table.GestureCount, 100);
-  EXPECT_EQ(table.GestureDirections[99][0], 55);  // row 100 moved down
-  EXPECT_EQ(table.GestureDirections[100], GestureRow{});
-  EXPECT_EQ(table.GestureLengths[100], 0);
+  EXPECT_EQ(table.Rows[99].Directions[0], 55);  // row 100 moved down
+  EXPECT_EQ(table.Rows[100].Directions, DirectionCells{});
+  EXPECT_EQ(table.Rows[100].Length, 0);
   EXPECT_EQ(Value("Num"), "100");
   EXPECT_EQ(Value("100"), std::to_string((30 * 100) % 360));
   EXPECT_EQ(Value("101"), "<missing>");
@@ -275,9 +275,7 @@ TEST_F(GestureTableTest, RefusedReplaceLeavesFileTableAndListsAsBefore) {
     EXPECT_STREQ(error.what(), "Unable to write to .\\gesture.ini");
   }
   EXPECT_EQ(ReadBytes(directory.Store()), before);
-  EXPECT_EQ(table.GestureCommands, tableBefore.GestureCommands);
-  EXPECT_EQ(table.GestureDirections, tableBefore.GestureDirections);
-  EXPECT_EQ(table.GestureLengths, tableBefore.GestureLengths);
+  EXPECT_TRUE(table.Rows == tableBefore.Rows);
   EXPECT_EQ(table.GestureCount, 3);
   EXPECT_EQ(list1.Items(), (std::vector<std::string>{"0", "1", "2"}));
   EXPECT_EQ(list2.Items(), (std::vector<std::string>{"cmd0", "cmd1", "cmd2"}));
@@ -287,13 +285,13 @@ TEST_F(GestureTableTest, RefusedReplaceLeavesFileTableAndListsAsBefore) {
 
 TEST(StepMatches, ReadsTheStoredStepAndTheSlotAfterTheLast) {
   GestureTable table;
-  table.GestureDirections[2] = {};
+  table.Rows[2].Directions = {};
   AppendStep(table, 2, 90);
   const Point anchor{100, 100};
   EXPECT_TRUE(StepMatches(table, 2, 0, anchor, Point{100, 70}));    // up
   EXPECT_FALSE(StepMatches(table, 2, 0, anchor, Point{130, 100}));  // right
   EXPECT_TRUE(StepMatches(table, 2, 1, anchor, Point{130, 100}));   // never written: 0
-  table.GestureDirections[2][1] = 180;                              // an aimed slot
+  table.Rows[2].Directions[1] = 180;                              // an aimed slot
   EXPECT_TRUE(StepMatches(table, 2, 1, anchor, Point{70, 100}));
   EXPECT_FALSE(StepMatches(table, 2, 1, anchor, Point{130, 100}));
 }
@@ -301,7 +299,7 @@ TEST(StepMatches, ReadsTheStoredStepAndTheSlotAfterTheLast) {
 TEST(StepMatches, NoSlotAfterAGestureOfHundredAndOneSteps) {
   GestureTable table;
   for (int i = 0; i < MaxSteps; ++i) AppendStep(table, 0, 0);
-  table.GestureDirections[1][0] = 0;
+  table.Rows[1].Directions[0] = 0;
   const Point anchor{0, 0};
   EXPECT_TRUE(StepMatches(table, 0, 100, anchor, Point{30, 0}));
   EXPECT_FALSE(StepMatches(table, 0, 101, anchor, Point{30, 0}));

@@ -40,9 +40,9 @@ class RecognitionRig {
   // The gesture rows, with List1 showing the row numbers and List2 the commands.
   void AddGesture(const std::vector<model::Direction>& steps, const std::string& command) {
     const auto row = static_cast<std::size_t>(table.GestureCount++);
-    for (std::size_t step = 0; step < steps.size(); ++step) table.GestureDirections[row][step] = steps[step];
-    table.GestureLengths[row] = static_cast<std::int32_t>(steps.size());
-    table.GestureCommands[row] = command;
+    for (std::size_t step = 0; step < steps.size(); ++step) table.Rows[row].Directions[step] = steps[step];
+    table.Rows[row].Length = static_cast<std::int32_t>(steps.size());
+    table.Rows[row].Command = command;
     list1.Add(std::to_string(row));
     list2.Add(command);
   }

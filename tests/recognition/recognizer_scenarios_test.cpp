@@ -176,7 +176,7 @@ TEST_P(RecognizerScenario, Runs) {
   for (const Gesture& gesture : scenario.gestures) rig.AddGesture(gesture.steps, gesture.command);
   for (std::size_t row = 0; row < scenario.gestures.size(); ++row) {
     const Gesture& gesture = scenario.gestures[row];
-    if (gesture.slotAfter) rig.table.GestureDirections[row][gesture.steps.size()] = *gesture.slotAfter;
+    if (gesture.slotAfter) rig.table.Rows[row].Directions[gesture.steps.size()] = *gesture.slotAfter;
   }
 
   Point cursor{400, 300};

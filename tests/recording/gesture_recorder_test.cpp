@@ -32,8 +32,8 @@ class RecorderTest : public WindowFixture {
   const model::GestureTable& Table() { return form.Table(); }
   std::vector<model::Direction> Steps(std::int32_t row) {
     const auto r = static_cast<std::size_t>(row);
-    return {Table().GestureDirections[r].begin(),
-            Table().GestureDirections[r].begin() + Table().GestureLengths[r]};
+    return {Table().Rows[r].Directions.begin(),
+            Table().Rows[r].Directions.begin() + Table().Rows[r].Length};
   }
   bool StoreHas(const std::string& line) { return Store().find("\r\n" + line + "\r\n") != std::string::npos; }
   // The screen position whose place on the image is `image` (see window_fixture.h).
@@ -67,8 +67,8 @@ TEST_F(RecorderTest, MovementStartsAtTheScreenCentreAndA21PixelMoveIsAStep) {
   desktop.Cursor().At(t + 10, {532, 384}).At(t + 20, {533, 384}).At(t + 30, {533, 344});
   std::int32_t lengthAt20Pixels = -1;
   std::int32_t lengthAt21Pixels = -1;
-  AtTime(t + 15, [&] { lengthAt20Pixels = Table().GestureLengths[0]; });
-  AtTime(t + 25, [&] { lengthAt21Pixels = Table().GestureLengths[0]; });
+  AtTime(t + 15, [&] { lengthAt20Pixels = Table().Rows[0].Length; });
+  AtTime(t + 25, [&] { lengthAt21Pixels = Table().Rows[0].Length; });
   KeyAt(t + 40, kEscape);
 
   form.Button2.UserClicked();
@@ -135,7 +135,7 @@ TEST_F(RecorderTest, BackspaceTwiceUndoesBothStepsAndAThirdCancelsTheNewGesture)
   });
   KeyAt(t + 40, kBackspace);
   AtTime(t + 41, [&] {
-    lengthAfterSecond = Table().GestureLengths[2];
+    lengthAfterSecond = Table().Rows[2].Length;
     rowsBeforeCancel = form.List1.Items();
   });
   KeyAt(t + 50, kBackspace);
@@ -200,7 +200,7 @@ TEST_F(RecorderTest, AimedModeCountsOnlyLeftReleasesOnTheImage) {
 
   EXPECT_EQ(aimedSegmentShown, std::vector<std::string>{});
   EXPECT_EQ(Steps(0), (std::vector<model::Direction>{0, 90}));
-  EXPECT_EQ(Table().GestureDirections[0][2], 180);  // the aim stays in the cell after the last step
+  EXPECT_EQ(Table().Rows[0].Directions[2], 180);  // the aim stays in the cell after the last step
   EXPECT_TRUE(StoreHas("1=0 90 ")) << Store();
   EXPECT_TRUE(StoreHas("Num=1")) << Store();
   EXPECT_EQ(Differences(Picture(), Path({0, 90}).Bitmap()), std::vector<std::string>{});
@@ -216,7 +216,7 @@ TEST_F(RecorderTest, AimedEscWithoutAReleaseCommitsAGestureWithoutSteps) {
   form.Button2.UserClicked();
 
   EXPECT_EQ(Table().GestureCount, 2);
-  EXPECT_EQ(Table().GestureLengths[1], 0);
+  EXPECT_EQ(Table().Rows[1].Length, 0);
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1"}));
   EXPECT_EQ(Store(), before);
   EXPECT_EQ(Differences(Picture(), Path({}).Bitmap()), std::vector<std::string>{});
@@ -231,7 +231,7 @@ TEST_F(RecorderTest, AReleaseOnTheImageBeforeTheRecordingCountsNothingInIt) {
 
   form.Button2.UserClicked();
 
-  EXPECT_EQ(Table().GestureLengths[0], 0);
+  EXPECT_EQ(Table().Rows[0].Length, 0);
   EXPECT_EQ(Store().find("1="), std::string::npos) << Store();
 }
 
@@ -270,7 +270,7 @@ TEST_F(RecorderTest, EscOnAnEmptiedReRecordingLeavesTheGestureAsStored) {
   KeyAt(t + 10, kBackspace);
   KeyAt(t + 20, kBackspace);
   std::int32_t lengthBeforeEsc = -1;
-  AtTime(t + 25, [&] { lengthBeforeEsc = Table().GestureLengths[0]; });
+  AtTime(t + 25, [&] { lengthBeforeEsc = Table().Rows[0].Length; });
   KeyAt(t + 30, kEscape);
 
   form.List1.UserDoubleClicked();
@@ -342,8 +342,8 @@ TEST_F(RecorderTest, ARowOf101StepsTakesNoMore) {
 
   form.List1.UserDoubleClicked();
 
-  EXPECT_EQ(Table().GestureLengths[0], 101);
-  EXPECT_EQ(Table().GestureDirections[0][100], 0);
+  EXPECT_EQ(Table().Rows[0].Length, 101);
+  EXPECT_EQ(Table().Rows[0].Directions[100], 0);
   EXPECT_TRUE(StoreHas("1=" + hundred + "0 ")) << Store();
 }
 

@@ -63,10 +63,10 @@ TEST_F(StartupLoadTest, StoredSettingsGesturesAndCatalogueReachTheWindow) {
             (std::vector<std::string>{"Notes,,run notes", "Mail,,send", "Plain line"}));
   const model::GestureTable& table = form.Table();
   EXPECT_EQ(table.GestureCount, 3);
-  EXPECT_EQ(table.GestureLengths[0], 2);
-  EXPECT_EQ(table.GestureDirections[0][1], 90);
-  EXPECT_EQ(table.GestureCommands[1], "*Notes,,run notes");
-  EXPECT_EQ(table.GestureLengths[2], 2);
+  EXPECT_EQ(table.Rows[0].Length, 2);
+  EXPECT_EQ(table.Rows[0].Directions[1], 90);
+  EXPECT_EQ(table.Rows[1].Command, "*Notes,,run notes");
+  EXPECT_EQ(table.Rows[2].Length, 2);
 
   EXPECT_EQ(ReadStore(), stored);
   EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
@@ -81,8 +81,8 @@ TEST_F(StartupLoadTest, ABadStepIsReportedOnceInTheErrorBoxAndTheLoadGoesOn) {
   EXPECT_EQ(boxes[0].args[1].Text(), "'x' is not a valid integer value");
   EXPECT_EQ(boxes[0].args[2].Text(), "Ostrel");
   EXPECT_EQ(boxes[0].args[3].Number(), 0x10);
-  EXPECT_EQ(form.Table().GestureLengths[0], 2);
-  EXPECT_EQ(form.Table().GestureDirections[0][1], 90);
+  EXPECT_EQ(form.Table().Rows[0].Length, 2);
+  EXPECT_EQ(form.Table().Rows[0].Directions[1], 90);
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1"}));
 }
 

@@ -170,15 +170,15 @@ class StoreOperations : public ::testing::Test, public testing::MainWindowOnSim 
                                            << table.GestureCount << " in the table";
     for (std::int32_t row = 0; row < table.GestureCount; ++row) {
       const auto r = static_cast<std::size_t>(row);
-      const std::int32_t length = table.GestureLengths[r];
-      if (loaded.GestureLengths[r] != length ||
-          !std::equal(table.GestureDirections[r].begin(), table.GestureDirections[r].begin() + length,
-                      loaded.GestureDirections[r].begin()))
+      const std::int32_t length = table.Rows[r].Length;
+      if (loaded.Rows[r].Length != length ||
+          !std::equal(table.Rows[r].Directions.begin(), table.Rows[r].Directions.begin() + length,
+                      loaded.Rows[r].Directions.begin()))
         return ::testing::AssertionFailure() << "the steps of row " << row;
-      if (loaded.GestureCommands[r] != table.GestureCommands[r])
+      if (loaded.Rows[r].Command != table.Rows[r].Command)
         return ::testing::AssertionFailure() << "the command of row " << row << ": \""
-                                             << loaded.GestureCommands[r] << "\" in the file, \""
-                                             << table.GestureCommands[r] << "\" in the table";
+                                             << loaded.Rows[r].Command << "\" in the file, \""
+                                             << table.Rows[r].Command << "\" in the table";
     }
     if (list1.Items() != form.List1.Items()) return ::testing::AssertionFailure() << "List1";
     // Only List2's rows, not their texts: a script command typed into the edit box shows whole
