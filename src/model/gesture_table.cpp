@@ -51,12 +51,11 @@ void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const List
   if (!IsRow(row)) return;
   const GestureRow& gesture = table.Rows[static_cast<std::size_t>(row)];
   const std::string text = FormatAngleText(gesture.Directions, gesture.Length);
-  if (isNew) {
-    ++table.GestureCount;
-  } else {
-    table.GestureCount = list1.Count();
+  const std::int32_t count = isNew ? table.GestureCount + 1 : list1.Count();
+  if (text.empty()) {
+    table.GestureCount = count;
+    return;
   }
-  if (text.empty()) return;
   if (isNew) {
     // Every field of a new gesture, so that a key left by a hand-edited count below the stored
     // rows cannot bind it.
@@ -64,7 +63,10 @@ void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const List
   } else {
     store.WriteString(MainSection, AngleKey(row), text);
   }
-  store.WriteInteger(MainSection, GestureCountKey, table.GestureCount);
+  store.WriteInteger(MainSection, GestureCountKey, count);
+  // In the file before the count: a refused replace leaves the table counting what the file does.
+  store.Close();
+  table.GestureCount = count;
 }
 
 void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, GestureStore& store) {

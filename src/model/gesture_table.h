@@ -54,8 +54,9 @@ void RemoveLastStep(GestureTable& table, std::int32_t row);
 
 // Ends a recording: counts a new gesture, and when the row has steps writes its angle text (for a
 // new gesture every stored field of the row, so its command as bound during the recording, empty
-// when none was), and then "Num". A row without steps writes nothing and stays in memory and in
-// both lists.
+// when none was), and then "Num", and puts them in the file (Close). When that is refused
+// (StoreError) the count stays as it was; putting the row and the lists back is the recorder's. A
+// row without steps writes nothing and stays in memory and in both lists.
 void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const ListRows& list1,
                    GestureStore& store);
 

@@ -55,6 +55,7 @@ void GestureRecorder::Button2Click() {
 
   preview_.BeginPath();
   newGesture_ = !continued;
+  selectedBefore_ = controls_.List1.ItemIndex();
   TargetRow = *model::BeginGesture(context_.table, continued, controls_.List1Rows, controls_.List2Rows);
   foundRow_ = Target();
   if (continued) preview_.DrawGesture();
@@ -184,7 +185,32 @@ void GestureRecorder::Commit() {
   // The aimed segment that was not counted disappears.
   preview_.DrawGesture();
   model::GestureStore store = context_.openStore(".\\Gesture.ini");
-  model::CommitGesture(context_.table, TargetRow, newGesture_, controls_.List1Rows, store);
+  try {
+    model::CommitGesture(context_.table, TargetRow, newGesture_, controls_.List1Rows, store);
+  } catch (const model::StoreError&) {
+    TakeBackRefusedCommit();
+    throw;
+  }
+}
+
+// A commit the file refused: the window goes back to what the file holds, as it was before the
+// recording, and the error box says why.
+void GestureRecorder::TakeBackRefusedCommit() {
+  if (newGesture_) {
+    Target() = foundRow_;
+    controls_.List2Rows.Delete(TargetRow);
+    controls_.List1Rows.Delete(TargetRow);
+    controls_.List1Rows.SetItemIndex(selectedBefore_);
+  } else {
+    // A command bound during the recording is in the file already; only the steps go back.
+    Target().Directions = foundRow_.Directions;
+    Target().Length = foundRow_.Length;
+  }
+  if (controls_.List1.ItemIndex() >= 0) {
+    preview_.DrawGesture();
+  } else {
+    preview_.ClearImage();
+  }
 }
 
 void GestureRecorder::CB2Click() {

@@ -72,6 +72,7 @@ class GestureRecorder {
   void RemoveLastStepOrCancel();
   void Cancel();
   void Commit();
+  void TakeBackRefusedCommit();
   model::GestureRow& Target();
   std::int32_t TargetLength() const;
 
@@ -83,6 +84,8 @@ class GestureRecorder {
   // The target row as the recording found it, which for a continued gesture is how the store
   // holds it.
   model::GestureRow foundRow_{};
+  // The row selected in List1 before the recording.
+  std::int32_t selectedBefore_ = -1;
   // The cursor position read by the last poll: after a Backspace the next move is measured from
   // where the cursor is now.
   platform::Point lastCursor_;

@@ -21,8 +21,18 @@ struct WindowState {
   std::int32_t count;
   std::vector<std::string> list1, list2, catalogue;
   std::string catalogueText;
+  std::int32_t selectedGesture;
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };
+
+// A recording by movement started by `start`: one step right of the screen's centre, then Esc.
+void RecordAStepAndCommit(BindingTest& t, const std::function<void()>& start) {
+  const platform::sim::Milliseconds now = t.desktop.Now();
+  t.desktop.Cursor().At(now + 10, {552, 384});
+  t.desktop.At(now + 20, [&t] { t.form.UserKeyPress(27); });
+  start();
+  EXPECT_FALSE(t.form.Recorder.Recording());
+}
 
 struct RefusedCase {
   std::string name;
@@ -36,7 +46,7 @@ class EveryRefusedAction : public BindingTest, public ::testing::WithParamInterf
   WindowState State() {
     const model::GestureTable& table = form.Table();
     return {table.Rows, table.GestureCount,
-            form.List1.Items(), form.List2.Items(), form.MSL.Items(), form.MSL.Text()};
+            form.List1.Items(), form.List2.Items(), form.MSL.Items(), form.MSL.Text(), form.List1.ItemIndex()};
   }
 };
 
@@ -72,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](BindingTest& t) { t.form.N2.UserClicked(); }},
         RefusedCase{"DroppedFile", [](BindingTest&) {},
-                    [](BindingTest& t) { t.Drop({"C:\\Docs\\plan.txt"}, t.OnRow(0)); }}),
+                    [](BindingTest& t) { t.Drop({"C:\\Docs\\plan.txt"}, t.OnRow(0)); }},
+        RefusedCase{"NewGestureCommit", [](BindingTest& t) { t.form.List1.UserSelected(1); },
+                    [](BindingTest& t) { RecordAStepAndCommit(t, [&] { t.form.Button2.UserClicked(); }); }},
+        RefusedCase{"ContinuedGestureCommit", [](BindingTest& t) { t.form.List1.UserSelected(1); },
+                    [](BindingTest& t) { RecordAStepAndCommit(t, [&] { t.form.List1.UserDoubleClicked(); }); }}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 TEST_F(BindingTest, AReadOnlyStoreRefusesABindingWithTheSameBox) {
