@@ -252,13 +252,12 @@ class ToolkitFixtureOnARussianSystem : public ToolkitFixtureTest {
 TEST_F(ToolkitFixtureOnARussianSystem, AFieldTakesCyrillicTypedAndPasted) {
   StartFixture();
   ClickAt(OnControl("MSL", 60, 10));
-  // Wine can miss the first key of a layout xdotool has just mapped: a first letter, wiped out,
-  // makes the typing that follows exact.
-  input().Type("\xD0\xB9");
-  input().Key("ctrl+a BackSpace");
-  ASSERT_EQ(WaitForState("MSL", 1, ""), "");
-  input().Type("\xD0\xBF\xD1\x80\xD0\xB8");  // three Cyrillic letters, typed
-  probe().SetClipboard("\xD0\x92\xD0\xB0");    // and two pasted
+  // Typed as Unicode keystrokes inside Wine: xdotool types a letter its key map lacks by mapping
+  // a spare key to it first, and Wine, reading the new map behind the key's events, loses or
+  // swaps letters when the machine is busy.
+  probe().InputText("MSL", "\xD0\xBF\xD1\x80\xD0\xB8");  // three Cyrillic letters, typed
+  ASSERT_EQ(WaitForState("MSL", 1, "\xEF\xF0\xE8"), "\xEF\xF0\xE8");
+  probe().SetClipboard("\xD0\x92\xD0\xB0");  // and two pasted
   input().Key("ctrl+v");
   EXPECT_EQ(WaitForState("MSL", 1, "\xEF\xF0\xE8\xC2\xE0"), "\xEF\xF0\xE8\xC2\xE0")
       << "the toolkit holds the code page 1251 bytes";

@@ -85,11 +85,18 @@ class TriggerTest : public WineTest {
     input().MouseUp(MouseButton::Middle);
   }
 
+  // Holds or lets go of Shift, and returns once the Wine session holds the key so: the X server
+  // has the key the moment xdotool returns, Windows only when Wine has read the event, and the
+  // hook library's report of it is posted by then. What the program makes of it is the caller's
+  // to wait for.
   void Shift(bool down) {
     const CommandResult result =
         session().RunTool({"xdotool", down ? "keydown" : "keyup", "shift"}, 10s);
     ASSERT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_TRUE(PollUntil([&] { return probe().KeyDown(kShiftKey) == down; }, 10s, 20ms))
+        << "Wine never saw Shift " << (down ? "held" : "let go");
   }
+  static constexpr unsigned kShiftKey = 0x10;
 
   // The program's folder, and the command bound to the gesture there.
   std::filesystem::path folder_ = outputFolder() / "program";
@@ -244,16 +251,19 @@ TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursor
 TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaunches) {
   ASSERT_TRUE(StartWithGesture());
 
-  // Shift's press suspends the trigger, and each timer tick switches it on again while the key
-  // stays down until the key's next repeat; an attempt counts when the trigger was suspended
-  // before the press and still after the release, so no tick came in between.
+  // Shift's press suspends the trigger. Where a timer tick may switch it on again while the key
+  // is still down (under X a held key sends no repeats to suspend it again), an attempt counts
+  // only when the trigger was seen suspended before the gesture's press and still after its
+  // release, so that no tick came in between; a suspension over before the probe could see it is
+  // such a tick too.
   int cleanAttempts = 0;
-  for (int attempt = 0; attempt < 5 && cleanAttempts < 2; ++attempt) {
-    Shift(true);
-    ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms)) << "Shift did not suspend";
-    DrawRightwardGesture(kGestureStart, false);
-    const bool clean = UseMouse() == 0;
-    Shift(false);
+  int attempts = 0;
+  for (; attempts < 5 && cleanAttempts < 2; ++attempts) {
+    ASSERT_NO_FATAL_FAILURE(Shift(true));
+    const bool suspended = PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms);
+    if (suspended) DrawRightwardGesture(kGestureStart, false);
+    const bool clean = suspended && UseMouse() == 0;
+    ASSERT_NO_FATAL_FAILURE(Shift(false));
     ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "Shift's release did not resume";
     std::this_thread::sleep_for(1s);
     if (clean) {
@@ -262,7 +272,8 @@ TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaun
     }
     std::filesystem::remove(mark_.Marker());
   }
-  ASSERT_GE(cleanAttempts, 1) << "every attempt met a timer tick";
+  RecordProperty("clean_attempts", std::to_string(cleanAttempts) + " of " + std::to_string(attempts));
+  ASSERT_GE(cleanAttempts, 1) << "no attempt was seen suspended from before the press to after the release";
   EXPECT_EQ(Button1Caption(), "Start");
 
   DrawRightwardGesture(kGestureStart, true);

@@ -131,6 +131,10 @@ std::string Probe::Focus() {
   throw std::runtime_error("the probe printed no focus record");
 }
 
+void Probe::InputText(std::string_view control, std::string_view utf8Text) {
+  Run({"input-text", std::string(control), ProbeArgument(utf8Text)});
+}
+
 void Probe::SetClipboard(std::string_view utf8Text) {
   Run({"clipboard", ProbeArgument(utf8Text)});
 }
@@ -152,6 +156,10 @@ Record OnlyRecord(const std::string& output, std::string_view kind) {
 bool Probe::TrayIconExists() { return OnlyRecord(Run({"tray"}), "tray").at(0) == "1"; }
 
 void Probe::DeleteTrayIcon() { Run({"tray-delete"}); }
+
+bool Probe::KeyDown(unsigned virtualKey) {
+  return OnlyRecord(Run({"key-state", std::to_string(virtualKey)}), "keystate").at(1) == "1";
+}
 
 void Probe::Broadcast(std::string_view messageName) { Run({"broadcast", std::string(messageName)}); }
 

@@ -42,6 +42,13 @@ class Probe {
   // Presses the button or check box with that text (without its '&' marks) in another program's
   // window of that caption, such as an installer's page. False while there is none.
   bool Press(std::string_view windowCaption, std::string_view buttonText);
+  // Types the text through the system's input inside the session (Unicode keystrokes), once the
+  // main window is in front with the focus in the control: every character arrives, whatever
+  // the X key map or the layout.
+  void InputText(std::string_view control, std::string_view utf8Text);
+  // Whether the session holds the key down (virtualKey a number: 0x10 for Shift): input made
+  // with xdotool has reached Windows, and the low-level hooks have seen it, once this says so.
+  bool KeyDown(unsigned virtualKey);
   // Puts the text on the clipboard, for a real Ctrl+V to paste.
   void SetClipboard(std::string_view utf8Text);
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "dialog_commands.h"
+#include "probe_input_commands.h"
 #include "probe_report_commands.h"
 #include "probe_shell_commands.h"
 #include "probe_text.h"
@@ -384,6 +385,7 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     PostMessageW(watch, kelvo::DropMouseHookMessage, 0, 0);
     return 0;
   }
+  if (const auto code = RunInputProbeCommand(arguments, out)) return *code;
   if (const auto code = RunReportProbeCommand(arguments, out)) return *code;
   if (const auto code = RunShellProbeCommand(arguments, out)) return *code;
   if (command == L"close") {

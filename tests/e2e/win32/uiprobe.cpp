@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "probe_commands.h"
+#include "probe_input_commands.h"
 #include "probe_report_commands.h"
 #include "probe_shell_commands.h"
 #include "probe_window.h"
@@ -24,6 +25,7 @@ int wmain(int argc, wchar_t** argv) {
   const std::vector<std::wstring> arguments(argv + 1, argv + argc);
   if (arguments.empty() || arguments[0] == L"help") {
     WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kProbeUsage);
+    WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kInputProbeUsage);
     WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kReportProbeUsage);
     WriteAll(STD_ERROR_HANDLE, ostrel::e2e::kShellProbeUsage);
     return 2;
