@@ -217,7 +217,7 @@ TEST_F(ToolkitFixtureTest, TheEditorInTheListOpensOverItsRowAfterTheListScrolled
 TEST_F(ToolkitFixtureTest, AFieldTakesOnlyWhatTheCodePageHolds) {
   StartFixture();
   ClickAt(OnControl("MSL", 60, 10));
-  input().Type("ab\xD0\xBF\xD1\x80\xD0\xB8");  // "ab" and three Cyrillic letters
+  probe().InputText("MSL", "ab\xD0\xBF\xD1\x80\xD0\xB8");  // "ab" and three Cyrillic letters
   EXPECT_EQ(WaitForState("MSL", 1, "ab"), "ab");
   // A path with a folder named in Cyrillic.
   probe().SetClipboard("C:\\Users\\\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD");
@@ -235,7 +235,7 @@ TEST_F(ToolkitFixtureTest, AFieldTakesOnlyWhatTheCodePageHolds) {
   ClickAt(List2Row(0), 2);
   ASSERT_EQ(WaitForState("InlineEditor", 0, "1"), "1");
   input().Key("End");
-  input().Type("\xD0\xBF");
+  probe().InputText("InlineEditor", "\xD0\xBF");
   probe().SetClipboard("\xD0\xB8");
   input().Key("ctrl+v");
   input().Type("z");
