@@ -149,6 +149,34 @@ TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnde
   EXPECT_EQ(probe().Rows("List2").selection, 2);
 }
 
+// The new row of a recording takes a command from the popup menu before Esc commits the steps:
+// the commit keeps the command the file and the row hold.
+TEST_F(BindingTest, ACommandPickedForTheNewRowDuringItsRecordingOutlastsTheCommit) {
+  Start("[Main]\r\nNum=2\r\n1=0 \r\n2=90 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 2);
+  probe().Select("MSL", 0);
+  ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == "Notes,,run notes"; }, 5s, 100ms));
+  probe().Click("Button2");
+  ASSERT_TRUE(PollUntil([&] { return Control("Button2").text == "Recording..."; }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").rows.size() == 3; }, 5s, 100ms));
+
+  // The way to the list is a few steps of the recording by movement; the right click on the
+  // new row opens the menu, and "Command" is its second item.
+  ClickAt(OnRow(2), MouseButton::Right);
+  std::optional<TopLevelRecord> menu;
+  ASSERT_TRUE(PollUntil([&] { return (menu = OpenWindowOfClass("#32768")).has_value(); }, 5s, 100ms));
+  const int itemHeight = (menu->bounds.height - 6) / 5;
+  ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
+  ASSERT_TRUE(FileHolds("Main", "A2", "*Notes,,run notes")) << File();
+
+  input().Key("Escape");
+  ASSERT_TRUE(PollUntil([&] { return Control("Button2").text == "Record"; }, 10s, 100ms));
+  EXPECT_TRUE(FileHolds("Main", "Num", "3")) << File();
+  EXPECT_NE(ValueIn(File(), "Main", "3").value_or(""), "") << "the steps are stored: " << File();
+  EXPECT_EQ(ValueIn(File(), "Main", "a2"), "*Notes,,run notes") << File();
+  EXPECT_THAT(probe().Rows("List2").rows, ElementsAre("", "", "*Notes"));
+  Screenshot("bound-during-recording");
+}
+
 TEST_F(BindingTest, ASecondClickOpensTheEditBoxWhoseTypedPathBindsAndTheDrawnGestureRunsIt) {
   MarkerCommand mark(outputFolder() / "mark.cmd", outputFolder() / "launched.txt");
   mark.Write();
