@@ -57,8 +57,8 @@ void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const List
     return;
   }
   if (isNew) {
-    // Every field of a new gesture, so that a key left by a hand-edited count below the stored
-    // rows cannot bind it.
+    // Every field of a new gesture as the row holds it: a command bound during the recording
+    // stays, and a key left by a hand-edited count below the stored rows cannot bind it.
     for (const RowField& field : RowFields()) store.WriteString(MainSection, field.Key(row), field.Text(gesture));
   } else {
     store.WriteString(MainSection, AngleKey(row), text);
