@@ -23,6 +23,8 @@ toolkit::Edit& CommandList::CreateInlineEditor() {
   editor_ = std::make_unique<toolkit::Edit>(controls_.Form1);
   editor_->SetVisible(false);
   editor_->SetParentWindow(&controls_.List2);
+  // No longer a command than the store reads back whole.
+  editor_->SetMaxLength(static_cast<std::int32_t>(model::MaxReadLength));
   editor_->SetBounds(0, 0, controls_.List2.ClientWidth(), kEditorHeight);
   editor_->OnKeyPress = [this](char& key) { EKP(key); };
   return *editor_;

@@ -141,6 +141,8 @@ void TForm1::SetInitialState() {
   List2.SetTag(-2);  // no row: the first left click on a row only remembers it
   List2.SetPopupMenu(&Act);
   MSL.SetStyle(toolkit::ComboStyle::DropDown);
+  // A line fits the store whole also as the command "*" and the line.
+  MSL.SetMaxLength(static_cast<std::int32_t>(model::MaxReadLength) - 1);
   Lang.SetStyle(toolkit::ComboStyle::DropDownList);
   Lang.Add("English");
   Lang.Add("Russian");
