@@ -60,6 +60,9 @@ class Probe {
     long long workingSet = 0;
   };
   ProcessMemory Memory();
+  // The data of a value under the user's Run key, read as UTF-16 and given in UTF-8; nothing
+  // when there is none.
+  std::optional<std::string> RunValue(std::string_view name);
 
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);
