@@ -115,9 +115,10 @@ void CommandList::List2MouseUp(toolkit::MouseButton button, std::int32_t, std::i
   }
 }
 
-void CommandList::List2ContextPopup(platform::Point position, bool&) {
+void CommandList::List2ContextPopup(std::optional<platform::Point> position, bool&) {
   CloseEditor();
-  const std::int32_t row = controls_.List2.ItemAtPos(position, true);
+  if (!position) return;
+  const std::int32_t row = controls_.List2.ItemAtPos(*position, true);
   if (row >= 0) controls_.List2.SetItemIndex(row);
 }
 

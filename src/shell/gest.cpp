@@ -63,7 +63,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   List2.OnMouseUp = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
     Commands.List2MouseUp(button, x, y);
   };
-  List2.OnContextPopup = [this](platform::Point position, bool& handled) {
+  List2.OnContextPopup = [this](std::optional<platform::Point> position, bool& handled) {
     Commands.List2ContextPopup(position, handled);
   };
   List2.Messages().Set(toolkit::kWmDropFiles, [this](std::uintptr_t drop, std::intptr_t lParam) {

@@ -356,6 +356,28 @@ TEST_F(CommandListTest, TheMenuActsOnTheRowTheRightClickSelected) {
   EXPECT_EQ(Command(0), "C:\\Tools\\app.exe");
 }
 
+// Shift+F10 or the menu key: no pointer position, so the menu acts on the selected row (or none)
+// and the pointer's place does not count.
+TEST_F(CommandListTest, AMenuAskedForFromTheKeyboardActsOnTheSelectedRow) {
+  Start();
+  form.MSL.UserPicked(1);
+  form.List2.SetItemIndex(2);
+  form.N3.UserClicked();  // an open edit box closes at the request
+  form.List2.UserContextPopup(std::nullopt, {300, 200});
+  EXPECT_EQ(form.List2.ItemIndex(), 2);
+  EXPECT_FALSE(Editor().Visible());
+  EXPECT_EQ(form.Act.PopupRequests(), (std::vector<Point>{{300, 200}}));
+  form.N2.UserClicked();
+  EXPECT_EQ(Command(2), "*Mail,,send mail");
+  EXPECT_EQ(Command(0), "C:\\Tools\\app.exe") << "the top row stays as it was";
+
+  // With no row selected, none is chosen for it.
+  form.List2.SetItemIndex(-1);
+  form.List2.UserContextPopup(std::nullopt, {256, 29});
+  EXPECT_EQ(form.List2.ItemIndex(), -1);
+  EXPECT_EQ(form.Act.PopupRequests().size(), 2u);
+}
+
 // A drop, where it lands, and what it binds.
 struct DropCase {
   std::string name;
