@@ -123,6 +123,29 @@ TEST_F(BindingTest, ACatalogueLineTypedAndAddedIsStoredAndTheDeleteMovesTheLater
   Screenshot("catalogue");
 }
 
+// Another program's WM_SETTEXT puts a line break into the catalogue box's field: Add refuses it
+// with a box that says why, and the file keeps its one section.
+TEST_F(BindingTest, ALineBreakPutIntoTheCatalogueFieldIsRefusedAndTheFileStaysAsItWas) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 1);
+  const std::string before = File();
+  probe().SetText("MSL", "cmd\r\n[Messages]\r\nNumOfMessages=0");
+  ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == "cmd\r\n[Messages]\r\nNumOfMessages=0"; }, 5s, 100ms))
+      << Control("MSL").text;
+  ClickControl("Button5");
+  std::optional<TopLevelRecord> box;
+  ASSERT_TRUE(PollUntil([&] { return (box = OpenWindowOfClass("#32770")).has_value(); }, 10s, 100ms)) << "no box";
+  std::string texts;
+  for (const ChildRecord& child : box->children)
+    if (child.className == "Static") texts += child.text;
+  EXPECT_EQ(texts, "Unable to write to .\\Gesture.ini\r\nA text with a line break or a NUL character cannot be stored.");
+  Screenshot("refused");
+  input().Key("Return");
+  EXPECT_TRUE(PollUntil([&] { return !OpenWindowOfClass("#32770"); }, 5s, 100ms));
+  EXPECT_EQ(File(), before);
+  EXPECT_THAT(probe().Rows("MSL").rows, ElementsAre("Notes,,run notes"));
+  EXPECT_TRUE(program().Running());
+}
+
 TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnderThePointer) {
   Start("[Main]\r\nNum=3\r\n1=0 \r\n2=90 \r\n3=180 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 3);
   probe().Select("MSL", 0);
