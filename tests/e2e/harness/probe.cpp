@@ -169,6 +169,10 @@ Probe::ProcessMemory Probe::Memory() {
   return {std::stoll(fields.at(0)), std::stoll(fields.at(1))};
 }
 
+int Probe::RowCount(std::string_view control) {
+  return std::stoi(OnlyRecord(Run({"count", std::string(control)}), "count").at(0));
+}
+
 std::optional<std::string> Probe::RunValue(std::string_view name) {
   const std::string output = Run({"runvalue", ProbeArgument(name)});
   const std::vector<Record> records = SplitRecords(output);

@@ -22,6 +22,8 @@ class Probe {
   // (no main window, the program does not answer).
   WindowSnapshot List();
   RowsRecord Rows(std::string_view control);
+  // How many rows a list box or combo box has (one message, for lists of thousands).
+  int RowCount(std::string_view control);
   std::vector<TopLevelRecord> Windows();
   // The named control that has the keyboard focus (the one its focused part belongs to); empty
   // when none has it.
