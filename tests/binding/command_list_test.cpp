@@ -215,6 +215,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"LinkOnAnEmptyRow", &shell::TForm1::N5, 2, "http://", 7, 0}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
+// The fields take no more than the store reads back: the longest command typed into the edit box,
+// or bound from the catalogue box as "*" and its line, comes back whole at the next start.
+TEST_F(CommandListTest, TheFieldsTakeNoMoreThanTheStoreReadsBack) {
+  Start();
+  ASSERT_EQ(Editor().MaxLength(), static_cast<std::int32_t>(model::MaxReadLength));
+  ASSERT_EQ(form.MSL.MaxLength(), static_cast<std::int32_t>(model::MaxReadLength) - 1);
+  const std::string typed(static_cast<std::size_t>(Editor().MaxLength()), 't');
+  form.List2.SetItemIndex(0);
+  form.N3.UserClicked();
+  TypeIntoEditor(typed);
+  PressInEditor(13);
+  form.MSL.UserTextChanged(std::string(static_cast<std::size_t>(form.MSL.MaxLength()), 'm'));
+  form.List2.SetItemIndex(1);
+  form.N2.UserClicked();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_EQ(Stored("Main", "a0"), typed);
+  EXPECT_EQ(Stored("Main", "a1"), "*" + form.MSL.Text());
+}
+
 TEST_F(CommandListTest, EnterWithoutAChangeOnAScriptRowBindsTheRowTextAndDropsTheScript) {
   Start();
   form.List2.SetItemIndex(1);

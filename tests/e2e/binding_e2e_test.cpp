@@ -146,6 +146,17 @@ TEST_F(BindingTest, ALineBreakPutIntoTheCatalogueFieldIsRefusedAndTheFileStaysAs
   EXPECT_TRUE(program().Running());
 }
 
+// A paste longer than the store reads back stops at what fits, "*" and the line as a command.
+TEST_F(BindingTest, APasteIntoTheCatalogueFieldStopsAtWhatTheStoreReadsBack) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\n", 1);
+  probe().SetClipboard(std::string(3000, 'p'));
+  const WindowSnapshot window = probe().List();
+  ClickAt(ControlClientToScreen(window, *window.Find("MSL"), {40, 8}, kListEdge));
+  input().Key("ctrl+v");
+  ASSERT_TRUE(PollUntil([&] { return !Control("MSL").text.empty(); }, 5s, 100ms));
+  EXPECT_EQ(Control("MSL").text, std::string(2046, 'p'));
+}
+
 TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnderThePointer) {
   Start("[Main]\r\nNum=3\r\n1=0 \r\n2=90 \r\n3=180 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 3);
   probe().Select("MSL", 0);
