@@ -91,6 +91,9 @@ row("store", "catalogue delete, line 1 of 200", number(store_ms("BM_DeleteFirstO
     "ms", f"one key write: {number(key_write, 2)} ms", "< 20 ms",
     met=within(store_ms("BM_DeleteFirstOfTwoHundredCatalogueLines"), 19.99))
 row("store", "one key write to a full file", number(key_write, 2), "ms")
+row("store", "start-up load of 20,000 catalogue lines, just written", number(store_ms("BM_LoadCatalogueOf20000Lines"), 1),
+    "ms")
+row("store", "catalogue Add at 20,000 lines, just written", number(store_ms("BM_AddAt20000CatalogueLines"), 1), "ms")
 
 parser = benchmarks("parser_bench")
 twenty = parser.get("ParseTwentyStatements")
@@ -111,6 +114,14 @@ row("Wine", "release to launch, worst of 50", trigger.get("release_to_launch_wor
     "< 20 ms", "wine_trigger_figures failed", within(trigger.get("release_to_launch_worst_ms"), 19.99))
 row("Wine", "CPU during a 10 s recognizer run", trigger.get("cpu_run_10s_ms"), "ms",
     f"10 s idle: {trigger.get('cpu_idle_10s_ms', 'n/a')} ms", "", "wine_trigger_figures failed")
+
+store_start = figures("wine_store_figures")
+no_catalogue = store_start.get("start_no_catalogue_ms")
+row("Wine", "start with 5,000 catalogue lines, to the loaded window", store_start.get("start_5000_catalogue_lines_ms"),
+    "ms", f"no catalogue: {no_catalogue if no_catalogue is not None else 'n/a'} ms", "< 1,000 ms more",
+    "wine_store_figures failed",
+    None if no_catalogue is None or "start_5000_catalogue_lines_ms" not in store_start
+    else store_start["start_5000_catalogue_lines_ms"] - no_catalogue < 1000)
 
 shell = read("wine_figures.log") or ""
 

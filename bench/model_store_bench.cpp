@@ -1,8 +1,10 @@
 // The store's heaviest work: the start-up load of a full Gesture.ini (101 gestures of 101 steps,
 // their commands, 200 catalogue lines), the delete of gesture 0 of 101, which moves every later key
 // down (about 200 reads and 200 writes), and the delete of catalogue line 1 of 200, which does the
-// same for the catalogue. Each delete reaches the file as one replace, flushed to the disk. The
-// files live in the system's temporary folder (TMPDIR), on its real file system.
+// same for the catalogue. Each delete reaches the file as one replace, flushed to the disk. Then a
+// catalogue of 20,000 lines: its load at start-up and one Add, on a file just written, so that
+// every look at it compares its bytes as on Windows, where files have no cheap stamp. The files
+// live in the system's temporary folder (TMPDIR), on its real file system.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -154,5 +156,53 @@ void BM_DeleteFirstOfTwoHundredCatalogueLines(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DeleteFirstOfTwoHundredCatalogueLines)->Unit(benchmark::kMillisecond);
+
+constexpr int kLargeCatalogue = 20000;
+
+std::string LargeCatalogueStore() {
+  std::string file = "[Main]\r\nNum=0\r\n[Messages]\r\nNumOfMessages=" + std::to_string(kLargeCatalogue) + "\r\n";
+  for (int line = 1; line <= kLargeCatalogue; ++line) {
+    file += CatalogueKey(line) + "=Script " + std::to_string(line) + ",,keys ^w; wait 100\r\n";
+  }
+  return file;
+}
+
+void BM_LoadCatalogueOf20000Lines(benchmark::State& state) {
+  Folder folder;
+  const std::string file = LargeCatalogueStore();
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.Write(file);
+    state.ResumeTiming();
+    GestureStore settingsStore(".\\gesture.ini", folder.Path());
+    benchmark::DoNotOptimize(ReadSettings(settingsStore));
+    GestureStore store(".\\gesture.ini", folder.Path());
+    GestureTable table;
+    MemoryListRows list1, list2, catalogue;
+    LoadGestures(store, table, list1, list2, catalogue, nullptr);
+    if (catalogue.Count() != kLargeCatalogue) throw std::logic_error("incomplete load");
+  }
+}
+BENCHMARK(BM_LoadCatalogueOf20000Lines)->Unit(benchmark::kMillisecond);
+
+void BM_AddAt20000CatalogueLines(benchmark::State& state) {
+  Folder folder;
+  const std::string file = LargeCatalogueStore();
+  folder.Write(file);
+  MemoryListRows loaded;
+  {
+    GestureStore store(".\\Gesture.ini", folder.Path());
+    LoadCatalogue(store, loaded);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    folder.Write(file);
+    MemoryListRows catalogue = loaded;
+    state.ResumeTiming();
+    GestureStore store(".\\Gesture.ini", folder.Path());
+    if (!AddCatalogueLine(store, catalogue, "New,,keys ^t")) throw std::logic_error("add did not happen");
+  }
+}
+BENCHMARK(BM_AddAt20000CatalogueLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,8 @@ toolkit::Edit& CommandList::CreateInlineEditor() {
   editor_ = std::make_unique<toolkit::Edit>(controls_.Form1);
   editor_->SetVisible(false);
   editor_->SetParentWindow(&controls_.List2);
+  // No longer a command than the store reads back whole.
+  editor_->SetMaxLength(static_cast<std::int32_t>(model::MaxReadLength));
   editor_->SetBounds(0, 0, controls_.List2.ClientWidth(), kEditorHeight);
   editor_->OnKeyPress = [this](char& key) { EKP(key); };
   return *editor_;
@@ -113,9 +115,10 @@ void CommandList::List2MouseUp(toolkit::MouseButton button, std::int32_t, std::i
   }
 }
 
-void CommandList::List2ContextPopup(platform::Point position, bool&) {
+void CommandList::List2ContextPopup(std::optional<platform::Point> position, bool&) {
   CloseEditor();
-  const std::int32_t row = controls_.List2.ItemAtPos(position, true);
+  if (!position) return;
+  const std::int32_t row = controls_.List2.ItemAtPos(*position, true);
   if (row >= 0) controls_.List2.SetItemIndex(row);
 }
 

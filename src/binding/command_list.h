@@ -53,7 +53,9 @@ class CommandList {
   // A left click that ends on the row the last one ended on opens the edit box (the Tag keeps it).
   void List2MouseUp(toolkit::MouseButton button, std::int32_t x, std::int32_t y);
   // Before Act opens: the row under the pointer is selected (none there: the selection stays).
-  void List2ContextPopup(platform::Point position, bool& handled);
+  // Asked for from the keyboard (no position), the menu acts on the selected row, beside which
+  // it opens.
+  void List2ContextPopup(std::optional<platform::Point> position, bool& handled);
   // WM_DROPFILES on List2: one file binds its whole path to the row dropped on.
   void WMDropFiles(std::uintptr_t drop, std::intptr_t lParam);
 

@@ -4,6 +4,7 @@
 // the modal loops talk, the language and the one remembered foreground window. A subsystem takes
 // the context first, then the controls it touches and the other subsystems it calls.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,8 +32,9 @@ struct ProgramContext {
   std::function<void()> pump;
   model::ProgramFlags flags;
   // The program's folder with a trailing backslash, the current directory from start-up on; set
-  // back as the current directory after the file dialog may have moved it.
-  std::string ProgramDirectory;
+  // back as the current directory after the file dialog may have moved it. A path, since an 8-bit
+  // name in the code page cannot spell every folder.
+  std::filesystem::path ProgramDirectory;
   // 0 English, 1 Russian; read whenever a text of the program is shown.
   std::int32_t LanguageIndex = 0;
   // The foreground window remembered by the last foreground shuffle.

@@ -4,6 +4,27 @@
 #include "model/whole_number.h"
 
 namespace ostrel::model {
+namespace {
+
+// The token as the error box can show it: a control byte other than a tab (a NUL would end the
+// box's text there) is written as \x and its two hex digits; every other byte stays as it is.
+std::string Visible(std::string_view token) {
+  static constexpr char digits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : token) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t') || byte == 0x7F) {
+      shown += "\\x";
+      shown += digits[byte >> 4];
+      shown += digits[byte & 0xF];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
 
 std::string FormatAngleText(std::span<const Direction> directions, std::int32_t count) {
   std::string text;
@@ -26,7 +47,7 @@ void ParseAngleText(std::string_view text, GestureRow& row, const ErrorReport& r
       cells[static_cast<std::size_t>(length++)] = *direction;
     } else if (report) {
       std::string message(1, '\'');
-      message += token;
+      message += Visible(token);
       message += "' is not a valid integer value";
       report(message);
     }

@@ -21,7 +21,8 @@ std::string FormatAngleText(std::span<const Direction> directions, std::int32_t 
 // Fills a row's steps from an angle text as a read gives it. The blank-separated tokens become the
 // row's steps in order, at most 101. Empty tokens (blanks in a row) are skipped; any
 // other token that is no decimal whole number is reported as "'<token>' is not a valid integer
-// value" and skipped. An empty text gives a row without steps.
+// value" and skipped, its control bytes but the tab (a NUL among them) written as \x and two hex
+// digits. An empty text gives a row without steps.
 void ParseAngleText(std::string_view text, GestureRow& row, const ErrorReport& report);
 
 }  // namespace ostrel::model

@@ -1,6 +1,8 @@
 #include "model/gesture_load.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "model/row_fields.h"
 #include "model/script_label.h"
@@ -11,11 +13,9 @@ namespace ostrel::model {
 void LoadCatalogue(GestureStore& store, ListRows& catalogue) {
   const std::int32_t count = store.ReadInteger(MessagesSection, CatalogueCountKey, 0);
   if (count <= 0) return;
-  for (const std::int32_t line : store.NumberedKeys(MessagesSection, count)) {
-    if (store.ValueExists(MessagesSection, CatalogueKey(line))) {
-      catalogue.Add(store.ReadString(MessagesSection, CatalogueKey(line), ""));
-    }
-  }
+  std::vector<std::string> lines = store.NumberedValues(MessagesSection, count);
+  for (std::string& line : lines) line = GestureStore::ValueAsRead(line);
+  catalogue.AddAll(lines);
 }
 
 void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, ListRows& list2,
@@ -30,6 +30,8 @@ void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, Lis
       ++moreBadSteps;
     }
   };
+  // The file is read once for all the keys below.
+  store.HoldFile();
   const std::int32_t count = std::clamp(store.ReadInteger(MainSection, GestureCountKey, 0), 0, MaxGestures);
   table.GestureCount = count;
   LoadCatalogue(store, catalogue);

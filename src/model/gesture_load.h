@@ -13,12 +13,13 @@ namespace ostrel::model {
 // row whose angle key is missing or empty loads without steps and keeps its list rows. Steps that
 // are no whole numbers are skipped and reported once, after the load: the first one's text
 // ("'<token>' is not a valid integer value"), and on a second line how many more there were. The
-// load never writes the file.
+// load reads the file once and never writes it.
 void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, ListRows& list2,
                   ListRows& catalogue, const ErrorReport& report);
 
 // Appends the lines of section "Messages" to the catalogue's items: the keys 1 to "NumOfMessages"
-// that exist, in key order; missing keys are skipped, an empty value gives an empty item.
+// that exist, in key order, in one AddAll; missing keys are skipped, an empty value gives an
+// empty item.
 void LoadCatalogue(GestureStore& store, ListRows& catalogue);
 
 }  // namespace ostrel::model

@@ -1,6 +1,7 @@
 #include "model/gesture_store.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "model/whole_number.h"
@@ -26,13 +27,7 @@ std::filesystem::path StorePath(const std::string& fileName, std::filesystem::pa
   return directory;
 }
 
-std::string ReadValueText(std::string_view raw) {
-  std::string_view value = TrimBlanks(raw);
-  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
-    value = value.substr(1, value.size() - 2);
-  }
-  return std::string(value.substr(0, MaxReadLength));
-}
+std::string ReadValueText(std::string_view raw) { return GestureStore::ValueAsRead(raw); }
 
 // The decimal text of a catalogue key: digits without a leading zero, at most `last`.
 std::optional<std::int32_t> KeyNumber(std::string_view name, std::int32_t last) {
@@ -61,7 +56,26 @@ GestureStore::~GestureStore() noexcept(false) {
 
 void GestureStore::RaiseWriteError() const { throw StoreError("Unable to write to " + fileName_); }
 
+void GestureStore::CheckValue(std::string_view value) const {
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    throw StoreError("Unable to write to " + fileName_ + "\r\nA text with a line break or a NUL character cannot be stored.");
+  }
+  if (value.size() > MaxReadLength) {
+    throw StoreError("Unable to write to " + fileName_ + "\r\nA text longer than " + std::to_string(MaxReadLength) +
+                     " characters cannot be stored.");
+  }
+}
+
+std::string GestureStore::ValueAsRead(std::string_view spelled, bool whole) {
+  std::string_view value = TrimBlanks(spelled);
+  if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    value = value.substr(1, value.size() - 2);
+  }
+  return std::string(whole ? value : value.substr(0, MaxReadLength));
+}
+
 bool GestureStore::Change::ApplyTo(ProfileDocument& document) const {
+  if (sectionKeys) return document.ReplaceKeys(section, *sectionKeys);
   return value ? document.Set(section, key, *value) : document.Erase(section, key);
 }
 
@@ -73,10 +87,14 @@ void GestureStore::Collect(Change change) {
   pending_.push_back(std::move(change));
 }
 
+void GestureStore::HoldFile() {
+  if (!changed_) changed_ = file_.Document();
+}
+
 void GestureStore::Close() {
+  changed_.reset();
   if (pending_.empty()) return;
   const std::vector<Change> changes = std::exchange(pending_, {});
-  changed_.reset();
   // The changes go over the file as it is now, which a handler that ran nested inside this one
   // may have changed meanwhile.
   ProfileDocument next = file_.Document();
@@ -86,7 +104,8 @@ void GestureStore::Close() {
   try {
     file_.Write(next);
   } catch (const std::system_error&) {
-    const bool writes = std::any_of(changes.begin(), changes.end(), [](const Change& c) { return c.value.has_value(); });
+    const bool writes = std::any_of(changes.begin(), changes.end(),
+                                    [](const Change& c) { return c.value.has_value() || c.sectionKeys.has_value(); });
     if (writes) RaiseWriteError();
   }
 }
@@ -97,7 +116,8 @@ std::string GestureStore::ReadString(std::string_view section, std::string_view 
 }
 
 void GestureStore::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  Collect(Change{std::string(section), std::string(key), std::string(value)});
+  CheckValue(value);
+  Collect(Change{std::string(section), std::string(key), std::string(value), std::nullopt});
 }
 
 std::int32_t GestureStore::ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue) {
@@ -119,7 +139,7 @@ void GestureStore::WriteBool(std::string_view section, std::string_view key, boo
 }
 
 void GestureStore::DeleteKey(std::string_view section, std::string_view key) {
-  Collect(Change{std::string(section), std::string(key), std::nullopt});
+  Collect(Change{std::string(section), std::string(key), std::nullopt, std::nullopt});
 }
 
 bool GestureStore::ValueExists(std::string_view section, std::string_view key) {
@@ -134,6 +154,29 @@ std::vector<std::int32_t> GestureStore::NumberedKeys(std::string_view section, s
   std::sort(numbers.begin(), numbers.end());
   numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
   return numbers;
+}
+
+std::vector<std::string> GestureStore::NumberedValues(std::string_view section, std::int32_t last) {
+  const ProfileDocument& document = Current();
+  std::vector<std::string> values;
+  for (const std::int32_t number : NumberedKeys(section, last)) {
+    values.emplace_back(document.Find(section, std::to_string(number)).value_or(""));
+  }
+  return values;
+}
+
+void GestureStore::ReplaceSectionKeys(std::string_view section, std::vector<std::pair<std::string, std::string>> keys) {
+  const ProfileDocument& document = Current();
+  std::unordered_set<std::string_view> held;
+  for (const auto& [key, value] : keys) {
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos && value.size() <= MaxReadLength) continue;
+    // A value the file holds already stays as it is: keeping it loses nothing.
+    if (held.empty()) {
+      for (const std::string_view name : document.KeyNames(section)) held.insert(*document.Find(section, name));
+    }
+    if (!held.contains(value)) CheckValue(value);
+  }
+  Collect(Change{std::string(section), {}, std::nullopt, std::move(keys)});
 }
 
 }  // namespace ostrel::model

@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/profile_file.h"
@@ -30,7 +31,8 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// At most this many characters of a value are returned by a read.
+// At most this many characters of a value are returned by a read, and so no longer value is
+// written: it would read back as another one.
 inline constexpr std::size_t MaxReadLength = 2047;
 
 class GestureStore {
@@ -52,7 +54,9 @@ class GestureStore {
   // double) off a value of two or more characters, then cut to MaxReadLength. A missing key gives
   // `defaultValue`; a key present with an empty value gives the empty text.
   std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue);
-  // Sets the value (replacing the key's value or adding the key, section or file).
+  // Sets the value (replacing the key's value or adding the key, section or file). A value that
+  // holds a CR, an LF or a NUL (each would end or cut the line of the file) or that is longer than
+  // MaxReadLength raises StoreError with the reason, and nothing is collected.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   // The read text as a whole number (ParseStoreInteger); `defaultValue` for anything else.
   std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t defaultValue);
@@ -69,6 +73,20 @@ class GestureStore {
   // The numbers k from 1 to `last` whose decimal text is a key of the section, ascending. The
   // catalogue load looks only at these, since no other key of 1 to `last` can exist.
   std::vector<std::int32_t> NumberedKeys(std::string_view section, std::int32_t last);
+  // The values of those keys, in the same order, as the file spells them (neither trimmed nor
+  // cut; ValueAsRead turns one into what a read gives).
+  std::vector<std::string> NumberedValues(std::string_view section, std::int32_t last);
+  // A value as the file spells it, as a read gives it: trimmed, unquoted and, unless `whole`,
+  // cut to MaxReadLength.
+  static std::string ValueAsRead(std::string_view spelled, bool whole = false);
+
+  // Makes `keys` (name, value) the section's only keys, in that order, as one change. Each value
+  // is checked as WriteString checks it, except one that a key of the section holds already.
+  void ReplaceSectionKeys(std::string_view section, std::vector<std::pair<std::string, std::string>> keys);
+
+  // From now until Close, reads see the file as this call finds it, with the object's own
+  // changes over it: a handler that reads many keys (the start-up load) reads the file once.
+  void HoldFile();
 
   // Puts the collected changes in the file as one replace; the object may then collect more. A
   // replace the file refuses (the file system, a read-only mark, a file that is not 8-bit text)
@@ -77,11 +95,12 @@ class GestureStore {
   void Close();
 
  private:
-  // One write (a value) or delete (none).
+  // One write (a value), delete (none), or replacement of all the section's keys.
   struct Change {
     std::string section;
     std::string key;
     std::optional<std::string> value;
+    std::optional<std::vector<std::pair<std::string, std::string>>> sectionKeys;
     bool ApplyTo(ProfileDocument& document) const;
   };
 
@@ -90,6 +109,8 @@ class GestureStore {
   const ProfileDocument& Current();
   void Collect(Change change);
   [[noreturn]] void RaiseWriteError() const;
+  // Raises StoreError when the value cannot be stored so that a read gives it back.
+  void CheckValue(std::string_view value) const;
 
   std::string fileName_;
   ProfileFile file_;

@@ -1,5 +1,7 @@
 #include "model/profile_document.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace ostrel::model {
@@ -185,6 +187,57 @@ bool ProfileDocument::Erase(std::string_view section, std::string_view key) {
     return line.kind == Kind::Key && line.section == foldedSection &&
            FoldCase(std::string_view(line.text).substr(line.keyBegin, line.keyEnd - line.keyBegin)) == foldedKey;
   });
+  Reindex();
+  return true;
+}
+
+bool ProfileDocument::ReplaceKeys(std::string_view section,
+                                  const std::vector<std::pair<std::string, std::string>>& keys) {
+  const std::string foldedSection = FoldCase(TrimBlanks(section));
+  const auto header = firstSectionLine_.find(foldedSection);
+  if (header == firstSectionLine_.end() && keys.empty()) return false;
+  std::vector<Line> added;
+  added.reserve(keys.size());
+  for (const auto& [key, value] : keys) {
+    std::string text(TrimBlanks(key));
+    text += '=';
+    text += value;
+    added.push_back(Classify(std::move(text), foldedSection));
+  }
+  std::vector<Line> lines;
+  lines.reserve(lines_.size() + added.size());
+  if (header == firstSectionLine_.end()) {
+    lines = lines_;
+    std::string headerText = "[";
+    headerText += TrimBlanks(section);
+    headerText += ']';
+    lines.push_back(Classify(std::move(headerText), foldedSection));
+  }
+  // The new lines go where the first part's first key stood, or right after its header.
+  std::size_t insertAt = header == firstSectionLine_.end() ? lines.size() : std::string::npos;
+  bool inFirstPart = false;
+  for (std::size_t i = 0; header != firstSectionLine_.end() && i < lines_.size(); ++i) {
+    const Line& line = lines_[i];
+    if (i == header->second) {
+      inFirstPart = true;
+      lines.push_back(line);
+      continue;
+    }
+    if (line.kind == Kind::Section) inFirstPart = false;
+    if (line.kind == Kind::Key && line.section == foldedSection) {
+      if (inFirstPart && insertAt == std::string::npos) insertAt = lines.size();
+      continue;
+    }
+    lines.push_back(line);
+  }
+  if (insertAt == std::string::npos) insertAt = header->second + 1;
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), std::make_move_iterator(added.begin()),
+               std::make_move_iterator(added.end()));
+  const bool changed = lines.size() != lines_.size() ||
+                       !std::equal(lines.begin(), lines.end(), lines_.begin(),
+                                   [](const Line& a, const Line& b) { return a.text == b.text; });
+  if (!changed) return false;
+  lines_ = std::move(lines);
   Reindex();
   return true;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ostrel::model {
@@ -36,6 +37,11 @@ class ProfileDocument {
   bool Set(std::string_view section, std::string_view key, std::string_view value);
   // Removes every line of the key. Returns whether the document changed.
   bool Erase(std::string_view section, std::string_view key);
+  // Makes `keys` (name, value) the section's keys, in that order: every key line of the section
+  // goes, in all its parts, and the new lines stand where its first part's keys began (or after
+  // its header; a missing section is added at the end). Other lines of the section stay.
+  // Returns whether the document changed.
+  bool ReplaceKeys(std::string_view section, const std::vector<std::pair<std::string, std::string>>& keys);
 
  private:
   enum class Kind { Other, Section, Key };

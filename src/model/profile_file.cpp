@@ -1,5 +1,6 @@
 #include "model/profile_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -17,6 +18,8 @@ using namespace profile_file_calls;
 enum class ReadOutcome { Read, Missing, Unreadable };
 
 // Reads the whole file. The stamp is taken before the bytes, so the bytes are never older than it.
+// A file that runs past MaxProfileFileSize (a link to an endless device, say) is not read on: it is
+// unreadable, so it is never replaced either.
 ReadOutcome ReadWholeFile(const fs::path& path, std::string& bytes, std::optional<Stamp>& stamp) {
   bytes.clear();
   stamp.reset();
@@ -26,9 +29,16 @@ ReadOutcome ReadWholeFile(const fs::path& path, std::string& bytes, std::optiona
   // Read straight into the text, sized for the whole file where its size is known.
   ReadOutcome outcome = ReadOutcome::Read;
   std::size_t filled = 0;
-  bytes.resize(stamp ? static_cast<std::size_t>(stamp->size) + 1 : 65536);
+  // One byte more than the limit tells a file that is too large from one that just fits.
+  constexpr std::size_t mostRead = MaxProfileFileSize + 1;
+  const std::size_t sizeHint = stamp && stamp->size < mostRead ? static_cast<std::size_t>(stamp->size) + 1 : 65536;
+  bytes.resize(std::min(sizeHint, mostRead));
   for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (filled == mostRead) {
+      outcome = ReadOutcome::Unreadable;
+      break;
+    }
+    if (filled == bytes.size()) bytes.resize(std::min(bytes.size() * 2, mostRead));
     const long got = ReadSome(file, bytes.data() + filled, bytes.size() - filled);
     if (got > 0) {
       filled += static_cast<std::size_t>(got);

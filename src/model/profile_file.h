@@ -7,8 +7,9 @@
 // A write replaces the whole file atomically: a sibling temporary file is written, flushed to the
 // disk and renamed over the old one, so a crash at any moment leaves the old file or the new one
 // (and a temporary file that a crash left behind is overwritten and renamed by the next write).
-// A file the user marked read-only, or one that cannot be read as 8-bit lines (unreadable, or
-// UTF-16), is never replaced.
+// A file the user marked read-only, or one that cannot be read as 8-bit lines (unreadable, UTF-16,
+// or larger than MaxProfileFileSize), is never replaced.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -19,13 +20,17 @@
 
 namespace ostrel::model {
 
+// The largest file that is read: far beyond any store of gestures and catalogue lines, and small
+// enough to hold in memory whole. A larger file counts as unreadable.
+inline constexpr std::size_t MaxProfileFileSize = std::size_t{64} << 20;
+
 class ProfileFile {
  public:
   explicit ProfileFile(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }
 
-  // The file's lines as they are now; a missing, unreadable or UTF-16 file has none.
+  // The file's lines as they are now; a missing, unreadable, UTF-16 or too large file has none.
   const ProfileDocument& Document();
 
   // Replaces the file with the document, unless that would leave its bytes as they are. Throws

@@ -123,9 +123,10 @@ class Registry {
   virtual ~Registry() = default;
   // Opens the key without creating it.
   virtual bool ValueExists(const std::string& key, const std::string& name) = 0;
-  // Opens the key, creating it when missing; false when the write is refused.
+  // Opens the key, creating it when missing; false when the write is refused. The data is UTF-8
+  // and stored as UTF-16 (RegSetValueExW), so that a path outside the code page stays whole.
   virtual bool WriteString(const std::string& key, const std::string& name,
-                           const std::string& data) = 0;
+                           const std::string& dataUtf8) = 0;
   // Opens the key, creating it when missing, and deletes the value; the result is not reported.
   virtual void DeleteValue(const std::string& key, const std::string& name) = 0;
 };
@@ -141,11 +142,11 @@ class Kernel {
   // process; nullptr when it cannot be created or mapped. A new block is all zero.
   virtual std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) = 0;
   virtual std::uint32_t MajorVersion() = 0;                      // GetVersionExA
-  virtual std::string ModuleFileName() = 0;                      // the program's full file name
-  // The same file as a path, whatever characters its folder names hold (the store is reached
-  // through it; the 8-bit name above cannot spell every folder).
+  // The program's full file name, whatever characters its folder names hold (an 8-bit name in
+  // the code page cannot spell every folder, so the program has no other).
   virtual std::filesystem::path ModulePath() = 0;
-  virtual bool SetCurrentDirectory(const std::string& path) = 0;
+  // SetCurrentDirectoryW.
+  virtual bool SetCurrentDirectory(const std::filesystem::path& path) = 0;
   // Ends the process at once. The simulated desktop records the call and throws ProcessExit.
   [[noreturn]] virtual void ExitProcess(std::uint32_t exitCode) = 0;
 };

@@ -5,8 +5,13 @@
 
 namespace ostrel::shell {
 
-std::string AutostartCommand(const std::string& programFileName) {
-  return "\"" + programFileName + "\"";
+std::string AutostartCommand(const std::string& programFileNameUtf8) {
+  return "\"" + programFileNameUtf8 + "\"";
+}
+
+std::string ProgramFileName(const std::filesystem::path& modulePath) {
+  const std::u8string text = modulePath.u8string();
+  return std::string(text.begin(), text.end());
 }
 
 void Autostart::ProbeAtStartup() {
@@ -21,7 +26,7 @@ void Autostart::CheckBox1Click() {
     return;
   }
   if (registry.WriteString(RunKey, AutostartValue,
-                           AutostartCommand(context_.platform.kernel.ModuleFileName())))
+                           AutostartCommand(ProgramFileName(context_.platform.kernel.ModulePath()))))
     return;
   // Shown without unwinding: the start-up sequence, which ticks the box, goes on.
   if (toolkit::Application* application = controls_.Form1.GetApplication())

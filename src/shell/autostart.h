@@ -2,6 +2,7 @@
 // Starting with the logon: CheckBox1 ticked means the string value "Ostrel" under the user's Run
 // key, holding the program's full file name in double quotes. Unquoted, a path with blanks in it
 // ("C:\Program Files\...") would let a program at a shorter prefix of it start in its place.
+#include <filesystem>
 #include <string>
 
 #include "context/program_context.h"
@@ -14,8 +15,11 @@ namespace ostrel::shell {
 inline constexpr char RunKey[] = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr char AutostartValue[] = "Ostrel";
 
-// The Run key's data for the program: its full file name between double quotes.
-std::string AutostartCommand(const std::string& programFileName);
+// The Run key's data for the program: its full file name between double quotes, in UTF-8 (the
+// registry stores it as UTF-16, whatever the code page can spell).
+std::string AutostartCommand(const std::string& programFileNameUtf8);
+// The program's full file name in UTF-8.
+std::string ProgramFileName(const std::filesystem::path& modulePath);
 
 struct AutostartControls {
   toolkit::Form& Form1;  // owns the error box of a refused write

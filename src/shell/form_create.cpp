@@ -1,5 +1,6 @@
 // The start-up sequence of the main window, in its fixed order: every part of the program is in
 // its starting state when the message loop begins.
+#include <filesystem>
 #include <string>
 
 #include "shell/control_ids.h"
@@ -18,10 +19,11 @@ constexpr std::uint32_t kRestore = 0xF120;    // SC_RESTORE
 constexpr std::uint32_t kClose = 0xF060;      // SC_CLOSE
 
 // The program's full file name cut back to its last backslash, the backslash kept. (A slash ends
-// the folder too, for the native build's paths.)
-std::string FolderOf(std::string fileName) {
-  while (!fileName.empty() && fileName.back() != '\\' && fileName.back() != '/') fileName.pop_back();
-  return fileName;
+// the folder too, for the native build's paths.) Cut in UTF-8, so that any folder name stays whole.
+std::filesystem::path FolderOf(const std::filesystem::path& fileName) {
+  std::u8string text = fileName.u8string();
+  while (!text.empty() && text.back() != u8'\\' && text.back() != u8'/') text.pop_back();
+  return std::filesystem::path(text);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ void TForm1::FormCreate() {
   platform::Kernel& kernel = Context.platform.kernel;
   // 1. The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
   // file beside the program; the store reaches it through the wide path of the same folder.
-  kernel.SetCurrentDirectory(FolderOf(kernel.ModuleFileName()));
+  kernel.SetCurrentDirectory(FolderOf(kernel.ModulePath()));
   ProgramFolder = kernel.ModulePath().parent_path();
   // 2. A Run value left from an earlier start ticks CheckBox1, which writes it again.
   AutoStart.ProbeAtStartup();
@@ -63,7 +65,7 @@ void TForm1::FormCreate() {
   // 12.
   Preview.TakeImageBounds();
   // 13.
-  Context.ProgramDirectory = FolderOf(kernel.ModuleFileName());
+  Context.ProgramDirectory = FolderOf(kernel.ModulePath());
   // 14.
   LoadGestures(*this);
   // 15. Whatever UM said; with the trigger off the block names no button, so nothing is taken.

@@ -63,7 +63,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   List2.OnMouseUp = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
     Commands.List2MouseUp(button, x, y);
   };
-  List2.OnContextPopup = [this](platform::Point position, bool& handled) {
+  List2.OnContextPopup = [this](std::optional<platform::Point> position, bool& handled) {
     Commands.List2ContextPopup(position, handled);
   };
   List2.Messages().Set(toolkit::kWmDropFiles, [this](std::uintptr_t drop, std::intptr_t lParam) {
@@ -141,6 +141,8 @@ void TForm1::SetInitialState() {
   List2.SetTag(-2);  // no row: the first left click on a row only remembers it
   List2.SetPopupMenu(&Act);
   MSL.SetStyle(toolkit::ComboStyle::DropDown);
+  // A line fits the store whole also as the command "*" and the line.
+  MSL.SetMaxLength(static_cast<std::int32_t>(model::MaxReadLength) - 1);
   Lang.SetStyle(toolkit::ComboStyle::DropDownList);
   Lang.Add("English");
   Lang.Add("Russian");

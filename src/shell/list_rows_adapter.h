@@ -30,6 +30,7 @@ class ComboBoxRows final : public model::ListRows {
   std::int32_t ItemIndex() const override { return combo_.ItemIndex(); }
   void SetItemIndex(std::int32_t index) override { combo_.SetItemIndex(index); }
   void Add(const std::string& text) override { combo_.Add(text); }
+  void AddAll(const std::vector<std::string>& texts) override { combo_.AddAll(texts); }
   void Delete(std::int32_t index) override { combo_.Delete(index); }
   void SetItem(std::int32_t index, const std::string& text) override;
   std::string Item(std::int32_t index) const override { return combo_.Item(index); }

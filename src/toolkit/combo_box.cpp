@@ -20,6 +20,20 @@ std::int32_t ComboBox::Add(std::string item) {
   return index;
 }
 
+void ComboBox::SetMaxLength(std::int32_t length) {
+  if (length < 0) length = 0;
+  if (length == maxLength_) return;
+  maxLength_ = length;
+  Push(Property::MaxLength);
+}
+
+void ComboBox::AddAll(const std::vector<std::string>& items) {
+  if (items.empty()) return;
+  const std::int32_t first = Count();
+  items_.insert(items_.end(), items.begin(), items.end());
+  Push(Property::ItemsAdded, first);
+}
+
 void ComboBox::Delete(std::int32_t index) {
   Item(index);  // range check
   items_.erase(items_.begin() + index);

@@ -27,6 +27,8 @@ class ComboBox : public Control {
   std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
   const std::string& Item(std::int32_t index) const;  // Error when out of range
   std::int32_t Add(std::string item);
+  // Appends the items in order; the native box takes them in one pass, drawn once at the end.
+  void AddAll(const std::vector<std::string>& items);
   // Deleting the selected item leaves no selection; the edit field's text is not touched
   // (DropDown), while a drop-down list's text follows its selection.
   void Delete(std::int32_t index);
@@ -41,6 +43,11 @@ class ComboBox : public Control {
   // first item with exactly that text, or none.
   const std::string& Text() const { return text_; }
   void SetText(std::string text);
+
+  // The most characters the user can type or paste into the edit field (DropDown); 0 for the
+  // system's own limit. A text set from code is not cut, as with the native box.
+  std::int32_t MaxLength() const { return maxLength_; }
+  void SetMaxLength(std::int32_t length);
 
   std::function<void()> OnChange;
 
@@ -66,6 +73,7 @@ class ComboBox : public Control {
   std::vector<std::string> items_;
   std::int32_t itemIndex_ = -1;
   std::string text_;
+  std::int32_t maxLength_ = 0;
 };
 
 }  // namespace ostrel::toolkit

@@ -161,7 +161,7 @@ void Control::UserKeyUp(std::uint16_t virtualKey) {
   });
 }
 
-bool Control::UserContextPopup(Point clientPosition, Point screenPosition) {
+bool Control::UserContextPopup(std::optional<Point> clientPosition, Point screenPosition) {
   bool tookCareOfIt = false;
   DispatchInput([&] {
     bool handled = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "toolkit/component.h"
@@ -90,9 +91,10 @@ class Control : public Component {
   // The character typed; setting it to 0 swallows it.
   std::function<void(char& key)> OnKeyPress;
   std::function<void(std::uint16_t virtualKey)> OnKeyUp;
-  // A context menu is asked for at position (control client coordinates); setting handled keeps
-  // the assigned popup menu from opening.
-  std::function<void(Point position, bool& handled)> OnContextPopup;
+  // A context menu is asked for at position (control client coordinates), or from the keyboard
+  // (Shift+F10, the menu key: no position); setting handled keeps the assigned popup menu from
+  // opening.
+  std::function<void(std::optional<Point> position, bool& handled)> OnContextPopup;
 
   // Raises OnClick now, nested in the caller, whatever Enabled says; an exception reaches the
   // caller. It changes no state (a check box's tick stays).
@@ -109,8 +111,13 @@ class Control : public Component {
   char UserKeyPress(char key);
   void UserKeyUp(std::uint16_t virtualKey);
   // A context menu request: OnContextPopup, then, unless handled, the assigned popup menu opens at
-  // screenPosition. Returns whether the toolkit took care of it (handled or a menu opened).
-  bool UserContextPopup(Point clientPosition, Point screenPosition);
+  // screenPosition. clientPosition is none for a request from the keyboard, whose menu the peer
+  // opens at KeyboardMenuPoint. Returns whether the toolkit took care of it (handled or a menu
+  // opened).
+  bool UserContextPopup(std::optional<Point> clientPosition, Point screenPosition);
+  // Where a context menu asked for from the keyboard opens, in client coordinates: the top-left
+  // corner, or what the control has in focus (a list's selected row).
+  virtual Point KeyboardMenuPoint() const { return {0, 0}; }
   // A message for this control's window; see MessageMap.
   MessageOutcome UserMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
   // The system moved the native window (a list box scrolls the windows placed in it along with

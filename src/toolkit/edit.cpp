@@ -13,6 +13,13 @@ void Edit::SetText(std::string text) {
   Raise(OnChange);
 }
 
+void Edit::SetMaxLength(std::int32_t length) {
+  if (length < 0) length = 0;
+  if (length == maxLength_) return;
+  maxLength_ = length;
+  Push(Property::MaxLength);
+}
+
 void Edit::SetSelStart(std::int32_t start) {
   selStart_ = std::clamp(start, 0, static_cast<std::int32_t>(text_.size()));
   selLength_ = 0;

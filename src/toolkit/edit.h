@@ -24,6 +24,11 @@ class Edit : public Control {
   void SetSelStart(std::int32_t start);
   void SetSelLength(std::int32_t length);
 
+  // The most characters the user can type or paste into the field; 0 for the system's own limit.
+  // A text set from code is not cut, as with the native field.
+  std::int32_t MaxLength() const { return maxLength_; }
+  void SetMaxLength(std::int32_t length);
+
   std::int32_t ClientInset() const override { return 2; }
 
   std::function<void()> OnChange;
@@ -40,6 +45,7 @@ class Edit : public Control {
   std::string text_;
   std::int32_t selStart_ = 0;
   std::int32_t selLength_ = 0;
+  std::int32_t maxLength_ = 0;
 };
 
 }  // namespace ostrel::toolkit

@@ -91,6 +91,12 @@ std::int32_t ListBox::ItemAtPos(Point position, bool existingOnly) const {
   return existingOnly ? -1 : Count();
 }
 
+Point ListBox::KeyboardMenuPoint() const {
+  if (itemIndex_ < 0 || itemIndex_ >= Count()) return {0, 0};
+  const Rect row = ItemRect(itemIndex_);
+  return {row.left, std::clamp(row.bottom, 0, std::max(ClientHeight(), 0))};
+}
+
 Rect ListBox::ItemRect(std::int32_t index) const {
   if (index < 0 || index > Count()) return Rect{};
   const std::int32_t top = (index - topIndex_) * itemHeight_;

@@ -47,6 +47,9 @@ class ListBox : public Control {
   Rect ItemRect(std::int32_t index) const;
 
   std::int32_t ClientInset() const override { return 2; }
+  // Below the selected row's left end, as a list opens a menu asked for from the keyboard, held
+  // inside the client area when the row is scrolled out of it; the top-left corner with none.
+  Point KeyboardMenuPoint() const override;
 
   // --- reports from the peer
   // The user's click ended on row index (or -1): the selection becomes it and OnClick runs. The

@@ -78,11 +78,13 @@ enum class Property {
   ItemDeleted,   // index: the position it had
   ItemReplaced,  // index: the item whose text changed
   ItemsCleared,
+  ItemsAdded,    // index: the first of the items appended at the end
   ItemIndex,
   TopIndex,
   ItemHeight,
   Text,          // 8-bit user data
   Selection,     // SelStart, SelLength
+  MaxLength,     // the most characters the user can type into a field
   Limits,        // spin edit MinValue, MaxValue
   Picture,       // the image's bitmap was drawn on or resized: repaint
   // Forms and the application

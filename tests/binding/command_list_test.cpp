@@ -248,6 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"LinkOnAnEmptyRow", &shell::TForm1::N5, 2, "http://", 7, 0}),
     [](const ::testing::TestParamInfo<OpeningCase>& info) { return info.param.name; });
 
+// The fields take no more than the store reads back: the longest command typed into the edit box,
+// or bound from the catalogue box as "*" and its line, comes back whole at the next start.
+TEST_F(CommandListTest, TheFieldsTakeNoMoreThanTheStoreReadsBack) {
+  Start();
+  ASSERT_EQ(Editor().MaxLength(), static_cast<std::int32_t>(model::MaxReadLength));
+  ASSERT_EQ(form.MSL.MaxLength(), static_cast<std::int32_t>(model::MaxReadLength) - 1);
+  const std::string typed(static_cast<std::size_t>(Editor().MaxLength()), 't');
+  form.List2.SetItemIndex(0);
+  form.N3.UserClicked();
+  TypeIntoEditor(typed);
+  PressInEditor(13);
+  form.MSL.UserTextChanged(std::string(static_cast<std::size_t>(form.MSL.MaxLength()), 'm'));
+  form.List2.SetItemIndex(1);
+  form.N2.UserClicked();
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_EQ(Stored("Main", "a0"), typed);
+  EXPECT_EQ(Stored("Main", "a1"), "*" + form.MSL.Text());
+}
+
 TEST_F(CommandListTest, EnterWithoutAChangeOnAScriptRowBindsTheRowTextAndDropsTheScript) {
   Start();
   form.List2.SetItemIndex(1);
@@ -387,6 +406,28 @@ TEST_F(CommandListTest, TheMenuActsOnTheRowTheRightClickSelected) {
   EXPECT_EQ(Command(2), "*Notes,,run notes");
   EXPECT_EQ(form.List2.Item(2), "*Notes");
   EXPECT_EQ(Command(0), "C:\\Tools\\app.exe");
+}
+
+// Shift+F10 or the menu key: no pointer position, so the menu acts on the selected row (or none)
+// and the pointer's place does not count.
+TEST_F(CommandListTest, AMenuAskedForFromTheKeyboardActsOnTheSelectedRow) {
+  Start();
+  form.MSL.UserPicked(1);
+  form.List2.SetItemIndex(2);
+  form.N3.UserClicked();  // an open edit box closes at the request
+  form.List2.UserContextPopup(std::nullopt, {300, 200});
+  EXPECT_EQ(form.List2.ItemIndex(), 2);
+  EXPECT_FALSE(Editor().Visible());
+  EXPECT_EQ(form.Act.PopupRequests(), (std::vector<Point>{{300, 200}}));
+  form.N2.UserClicked();
+  EXPECT_EQ(Command(2), "*Mail,,send mail");
+  EXPECT_EQ(Command(0), "C:\\Tools\\app.exe") << "the top row stays as it was";
+
+  // With no row selected, none is chosen for it.
+  form.List2.SetItemIndex(-1);
+  form.List2.UserContextPopup(std::nullopt, {256, 29});
+  EXPECT_EQ(form.List2.ItemIndex(), -1);
+  EXPECT_EQ(form.Act.PopupRequests().size(), 2u);
 }
 
 // A drop, where it lands, and what it binds.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "binding_fixture.h"
+#include "model/gesture_load.h"
+#include "model/memory_list_rows.h"
 
 namespace ostrel::binding {
 namespace {
@@ -30,8 +32,6 @@ class EveryAdd : public BindingTest, public ::testing::WithParamInterface<AddCas
 TEST_P(EveryAdd, AppendsOnlyALineThatNoKeyHolds) {
   Start("[Main]\r\nNum=0\r\n[Messages]\r\n" + GetParam().messages);
   const std::vector<std::string> itemsBefore = form.MSL.Items();
-  const std::int32_t countBefore =
-      model::GestureStore(".\\Gesture.ini", folder.Path()).ReadInteger("Messages", "NumOfMessages", 0);
   const std::string fileBefore = File();
   form.MSL.UserTextChanged(GetParam().typed);
 
@@ -47,7 +47,8 @@ TEST_P(EveryAdd, AppendsOnlyALineThatNoKeyHolds) {
   }
   items.push_back(GetParam().typed);
   EXPECT_EQ(form.MSL.Items(), items);
-  const std::string key = std::to_string(countBefore + 1);
+  // The section as the list shows it: the new line is the last key, the count the list's.
+  const std::string key = std::to_string(items.size());
   EXPECT_EQ(Stored("Messages", "NumOfMessages"), key);
   EXPECT_NE(File().find("\r\n" + key + "=" + GetParam().typed + "\r\n"), std::string::npos) << File();
   EXPECT_TRUE(ErrorBoxes().empty());
@@ -70,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{"EmptyTextWithAnEmptyKey", "NumOfMessages=2\r\n1=Notes\r\n2=\r\n", "", false},
         // A count far above the lines stored: only the lines there are compared.
         AddCase{"AHugeCount", "NumOfMessages=2000000000\r\n1=Notes\r\n", "Mail", true},
-        AddCase{"AHugeCountHoldingTheLine", "NumOfMessages=2000000000\r\n7=Mail\r\n", "MAIL", false}),
+        AddCase{"AHugeCountHoldingTheLine", "NumOfMessages=2000000000\r\n7=Mail\r\n", "MAIL", false},
+        // Compared whole: a stored line longer than a read gives differs from its cut copy.
+        AddCase{"TheCutCopyOfALongLine", "NumOfMessages=1\r\n1=" + std::string(3000, 'x') + "\r\n",
+                std::string(model::MaxReadLength, 'x'), true},
+        AddCase{"ALongLineWhole", "NumOfMessages=1\r\n1=" + std::string(3000, 'x') + "\r\n",
+                std::string(3000, 'x'), false}),
     [](const ::testing::TestParamInfo<AddCase>& info) { return info.param.name; });
 
 class ScriptCatalogueTest : public BindingTest {
@@ -124,16 +130,56 @@ TEST_F(ScriptCatalogueTest, DeleteWithoutASelectionDoesNothing) {
   EXPECT_EQ(form.MSL.Count(), 3);
 }
 
-TEST_F(ScriptCatalogueTest, DeleteGoesByTheListWhereAHandEditedFileSkipsAKey) {
-  // The load skips the missing key 2, so item 1 stands for key 3.
-  Start("[Messages]\r\nNumOfMessages=3\r\n1=First\r\n3=Third\r\n");
-  ASSERT_EQ(form.MSL.Items(), (std::vector<std::string>{"First", "Third"}));
-  form.MSL.UserPicked(0);
-  form.Button6.UserClicked();
-  // Key 1 takes key 2's missing line as empty; key 2 (the count of items) goes; key 3 stays.
-  EXPECT_EQ(File(), "[Messages]\r\nNumOfMessages=2\r\n1=\r\n3=Third\r\n");
-  EXPECT_EQ(form.MSL.Items(), (std::vector<std::string>{"Third"}));
+// A hand-edited section (keys missing, a count that does not match, keys beyond it): each change
+// writes the section as the list shows it, so the next start shows the list as it was left.
+struct HandEditedCase {
+  std::string name;
+  std::string messages;                   // the lines of section "Messages" after its header
+  std::int32_t deleted;                   // the item deleted, or -1 for an Add of `added`
+  std::string added;
+  std::string written;                    // the section's lines afterwards
+  std::vector<std::string> shown;
+};
+void PrintTo(const HandEditedCase& c, std::ostream* out) { *out << c.name; }
+
+class HandEditedSection : public BindingTest, public ::testing::WithParamInterface<HandEditedCase> {};
+
+TEST_P(HandEditedSection, IsWrittenAsTheListShowsIt) {
+  const HandEditedCase& c = GetParam();
+  Start("[Messages]\r\n" + c.messages + "[Tail]\r\nk=v\r\n");
+  if (c.deleted >= 0) {
+    form.MSL.UserPicked(c.deleted);
+    form.Button6.UserClicked();
+  } else {
+    form.MSL.UserTextChanged(c.added);
+    form.Button5.UserClicked();
+  }
+  EXPECT_TRUE(ErrorBoxes().empty());
+  EXPECT_EQ(File(), "[Messages]\r\n" + c.written + "[Tail]\r\nk=v\r\n");
+  EXPECT_EQ(form.MSL.Items(), c.shown);
+  model::GestureStore store(".\\Gesture.ini", folder.Path());
+  model::MemoryListRows loaded;
+  model::LoadCatalogue(store, loaded);
+  EXPECT_EQ(loaded.Items(), c.shown) << "the next start shows what the list showed";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptCatalogue, HandEditedSection,
+    ::testing::Values(
+        HandEditedCase{"DeleteBeforeAGap", "NumOfMessages=4\r\n1=L1\r\n3=L3\r\n4=L4\r\n", 0, "",
+                       "NumOfMessages=2\r\n1=L3\r\n2=L4\r\n", {"L3", "L4"}},
+        HandEditedCase{"DeleteWithTheLastKeyFarUp", "NumOfMessages=6\r\n1=L1\r\n2=L2\r\n6=L6\r\n", 0, "",
+                       "NumOfMessages=2\r\n1=L2\r\n2=L6\r\n", {"L2", "L6"}},
+        HandEditedCase{"AddWithHiddenKeysBeyondTheCount", "NumOfMessages=1\r\n1=L1\r\n2=L2\r\n3=L3\r\n", -1,
+                       "New", "NumOfMessages=2\r\n1=L1\r\n2=New\r\n", {"L1", "New"}},
+        HandEditedCase{"AddWithAStrayKey", "x=1\r\nNumOfMessages=1\r\n; kept\r\n1=L1\r\n", -1, "New",
+                       "NumOfMessages=2\r\n1=L1\r\n2=New\r\n; kept\r\n", {"L1", "New"}},
+        // A line keeps the file's spelling: its quotes, and a tail past what a read gives.
+        HandEditedCase{"DeleteKeepsQuotedAndLongLines",
+                       "NumOfMessages=3\r\n1=gone\r\n2=\" Sign,,keys x \"\r\n3=" + std::string(3000, 'y') + "\r\n", 0,
+                       "", "NumOfMessages=2\r\n1=\" Sign,,keys x \"\r\n2=" + std::string(3000, 'y') + "\r\n",
+                       {" Sign,,keys x ", std::string(model::MaxReadLength, 'y')}}),
+    [](const ::testing::TestParamInfo<HandEditedCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ostrel::binding

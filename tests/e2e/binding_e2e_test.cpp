@@ -123,6 +123,40 @@ TEST_F(BindingTest, ACatalogueLineTypedAndAddedIsStoredAndTheDeleteMovesTheLater
   Screenshot("catalogue");
 }
 
+// Another program's WM_SETTEXT puts a line break into the catalogue box's field: Add refuses it
+// with a box that says why, and the file keeps its one section.
+TEST_F(BindingTest, ALineBreakPutIntoTheCatalogueFieldIsRefusedAndTheFileStaysAsItWas) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 1);
+  const std::string before = File();
+  probe().SetText("MSL", "cmd\r\n[Messages]\r\nNumOfMessages=0");
+  ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == "cmd\r\n[Messages]\r\nNumOfMessages=0"; }, 5s, 100ms))
+      << Control("MSL").text;
+  ClickControl("Button5");
+  std::optional<TopLevelRecord> box;
+  ASSERT_TRUE(PollUntil([&] { return (box = OpenWindowOfClass("#32770")).has_value(); }, 10s, 100ms)) << "no box";
+  std::string texts;
+  for (const ChildRecord& child : box->children)
+    if (child.className == "Static") texts += child.text;
+  EXPECT_EQ(texts, "Unable to write to .\\Gesture.ini\r\nA text with a line break or a NUL character cannot be stored.");
+  Screenshot("refused");
+  input().Key("Return");
+  EXPECT_TRUE(PollUntil([&] { return !OpenWindowOfClass("#32770"); }, 5s, 100ms));
+  EXPECT_EQ(File(), before);
+  EXPECT_THAT(probe().Rows("MSL").rows, ElementsAre("Notes,,run notes"));
+  EXPECT_TRUE(program().Running());
+}
+
+// A paste longer than the store reads back stops at what fits, "*" and the line as a command.
+TEST_F(BindingTest, APasteIntoTheCatalogueFieldStopsAtWhatTheStoreReadsBack) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\n", 1);
+  probe().SetClipboard(std::string(3000, 'p'));
+  const WindowSnapshot window = probe().List();
+  ClickAt(ControlClientToScreen(window, *window.Find("MSL"), {40, 8}, kListEdge));
+  input().Key("ctrl+v");
+  ASSERT_TRUE(PollUntil([&] { return !Control("MSL").text.empty(); }, 5s, 100ms));
+  EXPECT_EQ(Control("MSL").text, std::string(2046, 'p'));
+}
+
 TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnderThePointer) {
   Start("[Main]\r\nNum=3\r\n1=0 \r\n2=90 \r\n3=180 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 3);
   probe().Select("MSL", 0);
@@ -175,6 +209,46 @@ TEST_F(BindingTest, ACommandPickedForTheNewRowDuringItsRecordingOutlastsTheCommi
   EXPECT_EQ(ValueIn(File(), "Main", "a2"), "*Notes,,run notes") << File();
   EXPECT_THAT(probe().Rows("List2").rows, ElementsAre("", "", "*Notes"));
   Screenshot("bound-during-recording");
+}
+
+// Shift+F10 and the menu key ask for the menu without a pointer position: it opens beside the
+// selected row, and "Command" binds that row, wherever the pointer is.
+TEST_F(BindingTest, AMenuAskedForFromTheKeyboardOpensBesideTheSelectedRowAndBindsIt) {
+  Start("[Main]\r\nNum=4\r\n1=0 \r\n2=90 \r\n3=180 \r\n4=270 \r\n[Messages]\r\nNumOfMessages=1\r\n1=Notes,,run notes\r\n", 4);
+  probe().Select("MSL", 0);
+  ASSERT_TRUE(PollUntil([&] { return Control("MSL").text == "Notes,,run notes"; }, 5s, 100ms));
+  ClickAt(OnRow(3));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").selection == 3 && probe().Focus() == "List2"; }, 5s, 100ms));
+  // The pointer rests on the preview, away from every row.
+  const WindowSnapshot window = probe().List();
+  input().MouseMove(ControlCentre(window, *window.Find("Image1")));
+
+  input().Key("shift+F10");
+  std::optional<TopLevelRecord> menu;
+  ASSERT_TRUE(PollUntil([&] { return (menu = OpenWindowOfClass("#32768")).has_value(); }, 5s, 100ms));
+  Screenshot("keyboard-menu");
+  EXPECT_EQ(probe().Rows("List2").selection, 3);
+  const Point belowRow3 = OnRow(3);
+  EXPECT_NEAR(menu->bounds.top, belowRow3.y + kRowHeight / 2, kRowHeight) << "the menu opens beside row 3";
+  EXPECT_LT(menu->bounds.left, belowRow3.x);
+
+  const int itemHeight = (menu->bounds.height - 6) / 5;
+  ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
+  EXPECT_TRUE(FileHolds("Main", "A3", "*Notes,,run notes")) << File();
+  EXPECT_EQ(ValueIn(File(), "Main", "A0"), std::nullopt) << "the top row stays unbound";
+  EXPECT_THAT(probe().Rows("List2").rows, ElementsAre("", "", "", "*Notes"));
+
+  // The menu key, with row 1 selected from the keyboard.
+  ClickAt(OnRow(0));
+  input().Key("Down");
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List2").selection == 1; }, 5s, 100ms));
+  input().MouseMove(ControlCentre(window, *window.Find("Image1")));
+  input().Key("Menu");
+  ASSERT_TRUE(PollUntil([&] { return (menu = OpenWindowOfClass("#32768")).has_value(); }, 5s, 100ms));
+  EXPECT_EQ(probe().Rows("List2").selection, 1);
+  EXPECT_NEAR(menu->bounds.top, OnRow(1).y + kRowHeight / 2, kRowHeight);
+  input().Key("Escape");
+  EXPECT_TRUE(PollUntil([&] { return !OpenWindowOfClass("#32768"); }, 5s, 100ms));
 }
 
 TEST_F(BindingTest, ASecondClickOpensTheEditBoxWhoseTypedPathBindsAndTheDrawnGestureRunsIt) {

@@ -13,7 +13,9 @@
 
 #include "e2e/expected_layout.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/screen_points.h"
 #include "e2e/harness/screenshot.h"
+#include "e2e/harness/windows_path.h"
 #include "e2e/harness/wine_test.h"
 
 namespace ostrel::e2e {
@@ -170,6 +172,24 @@ TEST_F(ShellTest, AutoloadWritesTheQuotedProgramPathUnderTheRunKeyAndClearingRem
   EXPECT_THAT(value, HasSubstr("Ostrel.exe\""));
   probe().Click("CheckBox1");
   EXPECT_TRUE(PollUntil([&] { return RunValue().empty(); }, 10s, 200ms)) << "the value stayed";
+}
+
+// "Программы" (code page 1252 holds none of its letters): the Run value names the program as the
+// system can start it, not with question marks; ticked with the real mouse.
+TEST_F(ShellTest, AutoloadFromAFolderOutsideTheCodePageWritesThePathWhole) {
+  const std::string folder = "\xD0\x9F\xD1\x80\xD0\xBE\xD0\xB3\xD1\x80\xD0\xB0\xD0\xBC\xD0\xBC\xD1\x8B";
+  ASSERT_TRUE(StartProgram(std::nullopt, folder));
+  ASSERT_TRUE(ShowFromTray());
+  ASSERT_EQ(probe().RunValue("Ostrel"), std::nullopt);
+  const WindowSnapshot window = probe().List();
+  input().MouseMove(ControlCentre(window, *window.Find("CheckBox1")));
+  input().Click(MouseButton::Left);
+  std::optional<std::string> value;
+  ASSERT_TRUE(PollUntil([&] { return (value = probe().RunValue("Ostrel")).has_value(); }, 10s, 200ms))
+      << "Autoload wrote no autostart value";
+  EXPECT_EQ(*value, "\"" + WindowsPath(programFolder().ostrelExe()) + "\"");
+  EXPECT_THAT(*value, HasSubstr(folder));
+  Screenshot("autoload");
 }
 
 TEST_F(ShellTest, ARestartedShellsTaskbarCreatedBroadcastBringsTheLostIconBack) {

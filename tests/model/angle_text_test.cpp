@@ -36,6 +36,9 @@ TEST(AngleText, ParseFillsTheRowAndSkipsBadTokens) {
       {"1e3 0x10 90\t180 99999999999", {},
        {"'1e3' is not a valid integer value", "'0x10' is not a valid integer value",
         "'90\t180' is not a valid integer value", "'99999999999' is not a valid integer value"}},
+      // A NUL would end the error box's text at the first quote: control bytes show as hex.
+      {std::string("30 9\0" "0 60 \x01x\x7F", 13), {30, 60},
+       {"'9\\x000' is not a valid integer value", "'\\x01x\\x7F' is not a valid integer value"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("'" + c.text + "'");

@@ -1,5 +1,6 @@
 #include "model/gesture_store.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -65,9 +66,63 @@ TEST_F(GestureStoreTest, MissingFileGivesDefaultsAndIsNotCreatedByReads) {
 
 TEST_F(GestureStoreTest, ReadsAtMost2047Characters) {
   const std::string longValue(3000, 'v');
-  Store().WriteString("Main", "long", "\"" + longValue + "\"");
+  WriteBytes(directory.Store(), "[Main]\r\nlong=\"" + longValue + "\"\r\n");
   EXPECT_EQ(Store().ReadString("Main", "long", ""), std::string(MaxReadLength, 'v'));
 }
+
+// A value that would not read back as written: a line break or a NUL would end or cut its line
+// (the rest a line, or a section, of its own), and a longer one reads back cut.
+struct RefusedValueCase {
+  std::string name;
+  std::string value;
+  bool refused;
+};
+void PrintTo(const RefusedValueCase& c, std::ostream* out) { *out << c.name; }
+
+class EveryValue : public GestureStoreTest, public ::testing::WithParamInterface<RefusedValueCase> {};
+
+TEST_P(EveryValue, IsWrittenOnlyWhenAReadGivesItBack) {
+  const std::string before = "[Main]\r\nNum=1\r\na0=old\r\n";
+  WriteBytes(directory.Store(), before);
+  const RefusedValueCase& c = GetParam();
+  auto write = [&] {
+    auto store = Store();
+    store.WriteString("Main", "a0", c.value);
+  };
+  if (!c.refused) {
+    write();
+    EXPECT_EQ(Store().ReadString("Main", "a0", "<missing>"), c.value);
+    return;
+  }
+  try {
+    write();
+    ADD_FAILURE() << "written";
+  } catch (const StoreError& error) {
+    EXPECT_THAT(error.what(), ::testing::StartsWith("Unable to write to .\\Gesture.ini\r\n"));
+  }
+  EXPECT_EQ(ReadBytes(directory.Store()), before) << "nothing written";
+  // Nothing of the handler is kept: a write collected before the refused one goes too.
+  try {
+    auto store = Store();
+    store.WriteString("Main", "Num", "2");
+    store.WriteString("Main", "a0", c.value);
+  } catch (const StoreError&) {
+  }
+  EXPECT_EQ(ReadBytes(directory.Store()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GestureStore, EveryValue,
+    ::testing::Values(
+        RefusedValueCase{"CrLfThatWouldAddASection", "cmd\r\n[Messages]\r\nNumOfMessages=0", true},
+        RefusedValueCase{"LoneLf", "a\nb", true},
+        RefusedValueCase{"LoneCr", "a\rb", true},
+        RefusedValueCase{"Nul", std::string("a\0b", 3), true},
+        RefusedValueCase{"OneTooLong", std::string(MaxReadLength + 1, 'x'), true},
+        RefusedValueCase{"AsLongAsAReadGives", std::string(MaxReadLength, 'x'), false},
+        RefusedValueCase{"TabsAndCyrillic", "a\tb \xC7\xE0\xEC", false},
+        RefusedValueCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<RefusedValueCase>& info) { return info.param.name; });
 
 TEST_F(GestureStoreTest, WholeNumberReads) {
   const std::vector<std::pair<std::string, std::int32_t>> cases = {
@@ -234,6 +289,31 @@ INSTANTIATE_TEST_SUITE_P(
                       UntouchableCase{"Utf16LittleEndian", std::string("\xFF\xFE[\0M\0]\0\r\0\n\0", 12), kWritable},
                       UntouchableCase{"Utf16BigEndian", std::string("\xFE\xFF\0[\0M\0]", 8), kWritable}),
     [](const ::testing::TestParamInfo<UntouchableCase>& info) { return info.param.name; });
+
+// A file too large to hold: a link to an endless device, or one past the size limit. It reads as
+// empty and is never replaced, like an unreadable one, and no memory runs out on the way.
+TEST_F(GestureStoreTest, AFileTooLargeToHoldReadsAsEmptyAndIsNeverReplaced) {
+  const std::filesystem::path huge = directory.Path() / "huge.ini";
+  WriteBytes(huge, "[Main]\r\nNum=3\r\n");
+  std::filesystem::resize_file(huge, MaxProfileFileSize + 1);  // sparse: no disk taken
+  for (const std::filesystem::path& target : {huge, std::filesystem::path("/dev/zero")}) {
+    SCOPED_TRACE(target.string());
+    std::filesystem::remove(directory.Store());
+    std::filesystem::create_symlink(target, directory.Store());
+    auto store = Store();
+    EXPECT_EQ(store.ReadInteger("Main", "Num", -1), -1);
+    EXPECT_FALSE(store.ValueExists("Main", "Num"));
+    store.WriteString("Main", "Num", "1");
+    try {
+      store.Close();
+      ADD_FAILURE() << "the write was not refused";
+    } catch (const StoreError& error) {
+      EXPECT_STREQ(error.what(), "Unable to write to .\\Gesture.ini");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(directory.Store()));
+  }
+  EXPECT_EQ(std::filesystem::file_size(huge), MaxProfileFileSize + 1);
+}
 
 TEST_F(GestureStoreTest, AUtf16FileReadsAsEmpty) {
   const std::string wide("\xFF\xFE[\0M\0a\0i\0n\0]\0\r\0\n\0N\0u\0m\0=\0\x33\0", 26);

@@ -102,20 +102,21 @@ TEST_F(MainForm, AContextRequestOpensTheAssignedMenuUnlessTheHandlerTookIt) {
   PopupMenu menu(&form);
   list.SetPopupMenu(&menu);
   bool handle = false;
-  std::vector<Point> asked;
-  list.OnContextPopup = [&](Point at, bool& handled) {
+  std::vector<std::optional<Point>> asked;
+  list.OnContextPopup = [&](std::optional<Point> at, bool& handled) {
     asked.push_back(at);
     handled = handle;
   };
-  EXPECT_TRUE(list.UserContextPopup({5, 20}, {305, 220}));
+  EXPECT_TRUE(list.UserContextPopup(Point{5, 20}, {305, 220}));
+  EXPECT_TRUE(list.UserContextPopup(std::nullopt, {300, 213}));  // from the keyboard
   handle = true;
-  EXPECT_TRUE(list.UserContextPopup({6, 21}, {306, 221}));
-  EXPECT_EQ(asked, (std::vector<Point>{{5, 20}, {6, 21}}));
-  EXPECT_EQ(menu.PopupRequests(), (std::vector<Point>{{305, 220}}));
+  EXPECT_TRUE(list.UserContextPopup(Point{6, 21}, {306, 221}));
+  EXPECT_EQ(asked, (std::vector<std::optional<Point>>{Point{5, 20}, std::nullopt, Point{6, 21}}));
+  EXPECT_EQ(menu.PopupRequests(), (std::vector<Point>{{305, 220}, {300, 213}}));
 
   list.SetPopupMenu(nullptr);
   handle = false;
-  EXPECT_FALSE(list.UserContextPopup({1, 1}, {2, 2}));
+  EXPECT_FALSE(list.UserContextPopup(Point{1, 1}, {2, 2}));
 }
 
 TEST(PopupMenu, ItemsKeepTheirOrderAndOneDefault) {

@@ -61,6 +61,28 @@ TEST_F(CommandList, ItemRectIsARowOfTheClientWidth) {
   EXPECT_EQ(list.ItemRect(3), (Rect{0, 0, 308, 13}));
 }
 
+// A menu asked for from the keyboard opens below the selected row's left end, inside the list.
+TEST_F(CommandList, AKeyboardMenuOpensBelowTheSelectedRow) {
+  struct Case {
+    std::int32_t selected;
+    std::int32_t topIndex;
+    Point at;
+  };
+  const Case cases[] = {
+      {3, 0, {0, 52}}, {0, 0, {0, 13}}, {-1, 0, {0, 0}}, {4, 2, {0, 39}},
+      {0, 2, {0, 0}},  // scrolled out above: the top edge
+  };
+  for (const Case& c : cases) {
+    list.SetTopIndex(c.topIndex);
+    list.SetItemIndex(c.selected);
+    EXPECT_EQ(list.KeyboardMenuPoint(), c.at) << c.selected << " top " << c.topIndex;
+  }
+  for (int i = 0; i < 30; ++i) list.Add("more");
+  list.SetTopIndex(0);
+  list.SetItemIndex(30);
+  EXPECT_EQ(list.KeyboardMenuPoint(), (Point{0, 277})) << "scrolled out below: the bottom edge";
+}
+
 TEST_F(CommandList, SelectionFollowsItsItemThroughInsertsAndDeletes) {
   struct Case {
     const char* name;

@@ -191,6 +191,21 @@ TEST_F(WithPeers, SettersPushOnlyRealChanges) {
   EXPECT_TRUE(journal.changes.empty());
 }
 
+// A catalogue of thousands of lines reaches the native box as one change, filled in one pass.
+TEST_F(WithPeers, ManyItemsReachTheComboBoxAsOneChange) {
+  Form form;
+  ComboBox combo(form);
+  combo.SetName("MSL");
+  application.CreateForm(form);
+  combo.Add("first");
+  journal.changes.clear();
+  combo.AddAll(std::vector<std::string>(5000, "line"));
+  combo.AddAll({});
+  EXPECT_EQ(journal.changes, (std::vector<std::string>{Change("MSL", Property::ItemsAdded, 1)}));
+  EXPECT_EQ(combo.Count(), 5001);
+  EXPECT_EQ(combo.Item(5000), "line");
+}
+
 TEST_F(WithPeers, TheErrorBoxIsOwnedByTheMainFormsWindow) {
   Form form;
   Button button(form);

@@ -264,10 +264,11 @@ void DemoForm::Wire() {
     else
       list2_.SetTag(list2_.ItemIndex());
   };
-  list2_.OnContextPopup = [this](Point position, bool&) {
+  list2_.OnContextPopup = [this](std::optional<Point> at, bool&) {
     inlineEditor_.SetText("");
     inlineEditor_.SetVisible(false);
-    const std::int32_t row = list2_.ItemAtPos(position, true);
+    const Point position = at.value_or(list2_.KeyboardMenuPoint());
+    const std::int32_t row = at ? list2_.ItemAtPos(position, true) : list2_.ItemIndex();
     Log("contextpopup List2 " + PointText(position.x, position.y) + " row " + std::to_string(row));
     if (row >= 0) list2_.SetItemIndex(row);
   };

@@ -31,7 +31,8 @@ void SimDesktop::After(Milliseconds delay, std::function<void()> action, std::st
 }
 
 void SimDesktop::SetRegistryValue(const std::string& key, const std::string& name,
-                                  const std::string& data) {
+                                  const std::string& dataUtf8) {
+  const std::string& data = dataUtf8;
   registry_[PathOf(key, name)] = data;
 }
 
@@ -246,9 +247,9 @@ std::uint32_t SimDesktop::MajorVersion() {
   return facts.majorVersion;
 }
 
-bool SimDesktop::SetCurrentDirectory(const std::string& path) {
-  Record("SetCurrentDirectory", {path});
-  facts.currentDirectory = path;
+bool SimDesktop::SetCurrentDirectory(const std::filesystem::path& path) {
+  Record("SetCurrentDirectory", {path.string()});
+  facts.currentDirectory = path.string();
   return true;
 }
 

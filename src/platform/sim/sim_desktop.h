@@ -74,7 +74,7 @@ struct DesktopFacts {
   std::set<std::string> heldEvents;                    // instance events held by another process
   bool sharedBlockFails = false;                       // CreateSharedBlock returns nullptr
   std::uint32_t majorVersion = 6;
-  std::string moduleFileName = "C:\\Ostrel\\Ostrel.exe";
+  std::string moduleFileName = "C:\\Ostrel\\Ostrel.exe";  // UTF-8
   std::string currentDirectory = "C:\\";
 
   bool parserAvailable = true;
@@ -179,7 +179,7 @@ class SimDesktop final : public CursorAndScreen,
 
   // --- Registry ---
   bool ValueExists(const std::string& key, const std::string& name) override;
-  bool WriteString(const std::string& key, const std::string& name, const std::string& data) override;
+  bool WriteString(const std::string& key, const std::string& name, const std::string& dataUtf8) override;
   void DeleteValue(const std::string& key, const std::string& name) override;
 
   // --- Kernel ---
@@ -189,9 +189,8 @@ class SimDesktop final : public CursorAndScreen,
   // when the existing block is smaller than asked for).
   std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) override;
   std::uint32_t MajorVersion() override;
-  std::string ModuleFileName() override { return facts.moduleFileName; }
   std::filesystem::path ModulePath() override { return facts.moduleFileName; }
-  bool SetCurrentDirectory(const std::string& path) override;
+  bool SetCurrentDirectory(const std::filesystem::path& path) override;
   [[noreturn]] void ExitProcess(std::uint32_t exitCode) override;  // records, throws ProcessExit
 
   // --- HookLibrary ---

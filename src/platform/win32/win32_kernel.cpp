@@ -35,18 +35,8 @@ std::uint32_t Win32Kernel::MajorVersion() {
   return version.dwMajorVersion;
 }
 
-std::string Win32Kernel::ModuleFileName() {
-  // A result that fills the whole buffer was cut off: try a larger one, up to the longest path.
-  for (std::size_t size = MAX_PATH; size <= 32768; size *= 2) {
-    std::vector<char> buffer(size);
-    const DWORD length = ::GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(size));
-    if (length == 0) return {};
-    if (length < size) return std::string(buffer.data(), length);
-  }
-  return {};
-}
-
 std::filesystem::path Win32Kernel::ModulePath() {
+  // A result that fills the whole buffer was cut off: try a larger one, up to the longest path.
   for (std::size_t size = MAX_PATH; size <= 32768; size *= 2) {
     std::vector<wchar_t> buffer(size);
     const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(size));
@@ -56,8 +46,8 @@ std::filesystem::path Win32Kernel::ModulePath() {
   return {};
 }
 
-bool Win32Kernel::SetCurrentDirectory(const std::string& path) {
-  return ::SetCurrentDirectoryA(path.c_str()) != FALSE;
+bool Win32Kernel::SetCurrentDirectory(const std::filesystem::path& path) {
+  return ::SetCurrentDirectoryW(path.c_str()) != FALSE;
 }
 
 void Win32Kernel::ExitProcess(std::uint32_t exitCode) { ::ExitProcess(exitCode); }

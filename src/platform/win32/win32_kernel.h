@@ -14,9 +14,8 @@ class Win32Kernel final : public Kernel {
   // the life of the process. An existing block of that name is opened.
   std::uint8_t* CreateSharedBlock(const std::string& name, std::size_t size) override;
   std::uint32_t MajorVersion() override;  // GetVersionExA with the 148-byte OSVERSIONINFOA; 0 on failure
-  std::string ModuleFileName() override;  // GetModuleFileNameA of the program
   std::filesystem::path ModulePath() override;  // GetModuleFileNameW of the program
-  bool SetCurrentDirectory(const std::string& path) override;
+  bool SetCurrentDirectory(const std::filesystem::path& path) override;
   [[noreturn]] void ExitProcess(std::uint32_t exitCode) override;
 };
 

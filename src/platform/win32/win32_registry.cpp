@@ -1,5 +1,6 @@
 #include "platform/win32/win32_registry.h"
 
+#include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace ostrel::platform::win32 {
@@ -35,12 +36,14 @@ bool Win32Registry::ValueExists(const std::string& key, const std::string& name)
 }
 
 bool Win32Registry::WriteString(const std::string& key, const std::string& name,
-                                const std::string& data) {
+                                const std::string& dataUtf8) {
   const HKEY handle = CreateKey(key, KEY_SET_VALUE);
   if (handle == nullptr) return false;
+  const std::wstring wideName = Utf8ToWide(name);
+  const std::wstring wideData = Utf8ToWide(dataUtf8);
   const bool written =
-      ::RegSetValueExA(handle, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                       static_cast<DWORD>(data.size() + 1)) == ERROR_SUCCESS;
+      ::RegSetValueExW(handle, wideName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wideData.c_str()),
+                       static_cast<DWORD>((wideData.size() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS;
   ::RegCloseKey(handle);
   return written;
 }

@@ -10,7 +10,7 @@ class Win32Registry final : public Registry {
  public:
   bool ValueExists(const std::string& key, const std::string& name) override;  // RegOpenKeyExA
   bool WriteString(const std::string& key, const std::string& name,
-                   const std::string& data) override;                           // RegCreateKeyExA
+                   const std::string& dataUtf8) override;  // RegCreateKeyExA, RegSetValueExW
   void DeleteValue(const std::string& key, const std::string& name) override;  // RegCreateKeyExA
 };
 

@@ -29,6 +29,7 @@ ComboBoxPeer::ComboBoxPeer(ComboBox& comboBox, HINSTANCE instance)
     AdoptWindow(field_, Extra::Inner);
   }
   ApplyingScope applying(*this);
+  ApplyMaxLength();
   FillItems();
   PlaceWindows();
 }
@@ -41,6 +42,13 @@ void ComboBoxPeer::ApplyProperty(Property property, std::int32_t index) {
         SendMessageA(
             window, CB_INSERTSTRING, static_cast<WPARAM>(index),
             reinterpret_cast<LPARAM>(comboBox_.Items()[static_cast<std::size_t>(index)].c_str()));
+      ApplyText();
+      break;
+    case Property::MaxLength:
+      ApplyMaxLength();
+      break;
+    case Property::ItemsAdded:
+      AddItems(index);
       ApplyText();
       break;
     case Property::ItemDeleted:
@@ -66,13 +74,32 @@ void ComboBoxPeer::ApplyProperty(Property property, std::int32_t index) {
   }
 }
 
+void ComboBoxPeer::ApplyMaxLength() {
+  if (comboBox_.Style() == ComboStyle::DropDown)
+    SendMessageW(Window(), CB_LIMITTEXT, static_cast<WPARAM>(comboBox_.MaxLength()), 0);
+}
+
 void ComboBoxPeer::FillItems() {
-  HWND window = Window();
-  SendMessageW(window, CB_RESETCONTENT, 0, 0);
-  for (const std::string& item : comboBox_.Items())
-    SendMessageA(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+  SendMessageW(Window(), CB_RESETCONTENT, 0, 0);
+  AddItems(0);
   ApplySelection();
   ApplyText();
+}
+
+void ComboBoxPeer::AddItems(std::int32_t first) {
+  HWND window = Window();
+  const std::vector<std::string>& items = comboBox_.Items();
+  if (first < 0 || static_cast<std::size_t>(first) >= items.size()) return;
+  // Thousands of lines: room for them at once, and no drawing until the last is in.
+  std::size_t bytes = 0;
+  for (std::size_t i = static_cast<std::size_t>(first); i < items.size(); ++i) bytes += items[i].size() + 1;
+  SendMessageW(window, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(window, CB_INITSTORAGE, static_cast<WPARAM>(items.size() - static_cast<std::size_t>(first)),
+               static_cast<LPARAM>(bytes));
+  for (std::size_t i = static_cast<std::size_t>(first); i < items.size(); ++i)
+    SendMessageA(window, CB_INSERTSTRING, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(items[i].c_str()));
+  SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(window, nullptr, TRUE);
 }
 
 void ComboBoxPeer::ApplySelection() {

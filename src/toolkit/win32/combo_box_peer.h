@@ -24,6 +24,9 @@ class ComboBoxPeer final : public ControlWindow {
                                    LPARAM lParam) override;
 
   void FillItems();
+  void ApplyMaxLength();
+  // The items from `first` to the end, in one pass with the drawing off.
+  void AddItems(std::int32_t first);
   void ApplySelection();
   // The edit field shows the toolkit's text (changing the items or the selection natively may
   // have emptied it).

@@ -225,15 +225,18 @@ std::optional<LRESULT> ControlWindow::OnChar(HWND window, WPARAM wParam, LPARAM 
 std::optional<LRESULT> ControlWindow::OnContextMenu(HWND window, WPARAM wParam, LPARAM lParam) {
   // A request that a child passed up is the child's; its own peer has seen it.
   if (reinterpret_cast<HWND>(wParam) != window || !window_) return std::nullopt;
-  POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   if (lParam == -1) {
-    // From the keyboard: the control's top-left corner.
-    screen = {0, 0};
+    // From the keyboard: no pointer position; the menu opens where the control says.
+    const Point at = control_.KeyboardMenuPoint();
+    POINT screen{at.x, at.y};
     ClientToScreen(window_, &screen);
+    if (control_.UserContextPopup(std::nullopt, {screen.x, screen.y})) return 0;
+    return std::nullopt;
   }
+  const POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   POINT client = screen;
   ScreenToClient(window_, &client);
-  if (control_.UserContextPopup({client.x, client.y}, {screen.x, screen.y})) return 0;
+  if (control_.UserContextPopup(Point{client.x, client.y}, {screen.x, screen.y})) return 0;
   return std::nullopt;
 }
 

@@ -9,11 +9,17 @@ EditPeer::EditPeer(Edit& edit, HINSTANCE instance) : ControlWindow(edit, instanc
   ApplyingScope applying(*this);
   ApplyText();
   ApplySelection();
+  ApplyMaxLength();
 }
 
 void EditPeer::ApplyProperty(Property property, std::int32_t) {
   if (property == Property::Text) ApplyText();
   if (property == Property::Selection) ApplySelection();
+  if (property == Property::MaxLength) ApplyMaxLength();
+}
+
+void EditPeer::ApplyMaxLength() {
+  if (Window()) SendMessageW(Window(), EM_LIMITTEXT, static_cast<WPARAM>(edit_.MaxLength()), 0);
 }
 
 void EditPeer::ApplyText() {

@@ -22,6 +22,7 @@ class EditPeer : public ControlWindow {
 
  private:
   void ApplySelection();
+  void ApplyMaxLength();
   void ReportSelection();
   Edit& edit_;
 };

@@ -177,6 +177,18 @@ Probe::ProcessMemory Probe::Memory() {
   return {std::stoll(fields.at(0)), std::stoll(fields.at(1))};
 }
 
+int Probe::RowCount(std::string_view control) {
+  return std::stoi(OnlyRecord(Run({"count", std::string(control)}), "count").at(0));
+}
+
+std::optional<std::string> Probe::RunValue(std::string_view name) {
+  const std::string output = Run({"runvalue", ProbeArgument(name)});
+  const std::vector<Record> records = SplitRecords(output);
+  if (records.size() == 1 && records[0].size() == 1 && records[0][0] == "none") return std::nullopt;
+  const Record fields = OnlyRecord(output, "runvalue");
+  return fields.empty() ? std::string() : fields[0];
+}
+
 std::string CaptionOf(Probe& probe, std::string_view control) {
   const auto found = probe.List().Find(control);
   return found ? found->text : "(no " + std::string(control) + ")";

@@ -22,6 +22,8 @@ class Probe {
   // (no main window, the program does not answer).
   WindowSnapshot List();
   RowsRecord Rows(std::string_view control);
+  // How many rows a list box or combo box has (one message, for lists of thousands).
+  int RowCount(std::string_view control);
   std::vector<TopLevelRecord> Windows();
   // The named control that has the keyboard focus (the one its focused part belongs to); empty
   // when none has it.
@@ -67,6 +69,9 @@ class Probe {
     long long workingSet = 0;
   };
   ProcessMemory Memory();
+  // The data of a value under the user's Run key, read as UTF-16 and given in UTF-8; nothing
+  // when there is none.
+  std::optional<std::string> RunValue(std::string_view name);
 
   // Runs one probe command; throws std::runtime_error unless it exits with 0.
   std::string Run(std::vector<std::string> arguments);

@@ -26,6 +26,7 @@ const char kProbeUsage[] =
     "                             while there is none\n"
     "  list                       the main window and every named control\n"
     "  rows <Name>                rows and selection of a list box or combo box\n"
+    "  count <Name>               how many rows a list box or combo box has: count <n>\n"
     "  click <Name>               posts BM_CLICK to the control\n"
     "  settext <Name> <text>      sets the control's text (WM_SETTEXT)\n"
     "  select <Name> <index>      selects a row and notifies the parent as a user pick would\n"
@@ -171,6 +172,16 @@ int ListRows(const std::vector<std::wstring>& arguments, std::string& out) {
   for (std::size_t index = 0; index < rows.texts.size(); ++index)
     Record("row").Add(static_cast<long long>(index)).Add(rows.texts[index]).WriteTo(out);
   Record("selection").Add(static_cast<long long>(rows.selection)).WriteTo(out);
+  return 0;
+}
+
+// One message, where rows asks three for each row: cheap on a list of thousands.
+int CountRows(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("count needs a control name");
+  const HWND window = RequireControl(RequireMainWindow(), arguments[1]);
+  const bool listBox = IsListBox(window);
+  if (!listBox && !IsComboBox(window)) throw ProbeError("not a list box or combo box");
+  Record("count").Add(static_cast<long long>(SendWithTimeout(window, listBox ? LB_GETCOUNT : CB_GETCOUNT, 0, 0))).WriteTo(out);
   return 0;
 }
 
@@ -370,6 +381,7 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (command == L"wait-window") return WaitWindow(arguments, out);
   if (command == L"list") return List(out);
   if (command == L"rows") return ListRows(arguments, out);
+  if (command == L"count") return CountRows(arguments, out);
   if (command == L"click") return Click(arguments);
   if (command == L"settext") return SetText(arguments);
   if (command == L"select") return Select(arguments);

@@ -20,7 +20,8 @@ const char kShellProbeUsage[] =
     "  at <x> <y>                 the innermost named control at a client point: at <name>\n"
     "  syscommand <number>        posts WM_SYSCOMMAND to the main window\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
-    "  memory                     the program's private bytes and working set: memory <p> <w>\n";
+    "  memory                     the program's private bytes and working set: memory <p> <w>\n"
+    "  runvalue <name>            the user's Run value, read as UTF-16: runvalue <data>, or none\n";
 
 namespace {
 
@@ -105,6 +106,33 @@ int Memory(std::string& out) {
   return 0;
 }
 
+// Read wide, so that a path outside the code page shows as it is stored.
+int RunValue(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("runvalue needs a value name");
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", 0, KEY_QUERY_VALUE,
+                    &key) != ERROR_SUCCESS) {
+    out += "none\n";
+    return 0;
+  }
+  DWORD type = 0;
+  DWORD size = 0;
+  std::wstring data;
+  LONG result = RegQueryValueExW(key, arguments[1].c_str(), nullptr, &type, nullptr, &size);
+  if (result == ERROR_SUCCESS && type == REG_SZ) {
+    data.resize(size / sizeof(wchar_t) + 1);
+    result = RegQueryValueExW(key, arguments[1].c_str(), nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size);
+    data.resize(wcsnlen(data.c_str(), data.size()));
+  }
+  RegCloseKey(key);
+  if (result != ERROR_SUCCESS || type != REG_SZ) {
+    out += "none\n";
+    return 0;
+  }
+  out += "runvalue\t" + EscapeField(data) + "\n";
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& arguments, std::string& out) {
@@ -116,6 +144,7 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"syscommand") return SysCommand(arguments);
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);
+  if (command == L"runvalue") return RunValue(arguments, out);
   return std::nullopt;
 }
 
