@@ -42,6 +42,8 @@ class Probe {
   // Presses the button or check box with that text (without its '&' marks) in another program's
   // window of that caption, such as an installer's page. False while there is none.
   bool Press(std::string_view windowCaption, std::string_view buttonText);
+  // The texts shown in another program's windows of that caption (a message box's message).
+  std::vector<std::string> Texts(std::string_view windowCaption);
   // Puts the text on the clipboard, for a real Ctrl+V to paste.
   void SetClipboard(std::string_view utf8Text);
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).

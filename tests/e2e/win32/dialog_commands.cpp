@@ -53,4 +53,20 @@ int PressButton(const std::vector<std::wstring>& arguments) {
   return 1;
 }
 
+int DialogTexts(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("texts needs a window caption");
+  const std::wstring caption = UnescapeArgument(arguments[1]);
+  CaptionSearch search{&caption, {}};
+  EnumWindows(CollectCaptioned, reinterpret_cast<LPARAM>(&search));
+  for (HWND window : search.windows) {
+    if (!IsWindowVisible(window)) continue;
+    for (HWND child : Descendants(window)) {
+      if (_wcsicmp(ClassOf(child).c_str(), L"Static") != 0 || !IsWindowVisible(child)) continue;
+      const std::wstring text = TextOf(child);
+      if (!text.empty()) out += "text\t" + EscapeField(text) + "\n";
+    }
+  }
+  return 0;
+}
+
 }  // namespace ostrel::e2e

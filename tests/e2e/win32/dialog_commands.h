@@ -10,5 +10,8 @@ namespace ostrel::e2e {
 // text, without its '&' marks, is text, in a top-level window captioned caption (trailing blanks
 // aside). Returns 0 when it pressed one, 1 while there is no such window or button.
 int PressButton(const std::vector<std::wstring>& arguments);
+// texts <caption>: one record "text\t<text>" for each visible static text of the windows captioned
+// caption (a message box's message, a page's labels). Returns 0, also when there is none.
+int DialogTexts(const std::vector<std::wstring>& arguments, std::string& out);
 
 }  // namespace ostrel::e2e
