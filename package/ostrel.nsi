@@ -342,6 +342,17 @@ SectionEnd
 
 Function un.onInit
   StrCpy $RemoveGestures ${BST_UNCHECKED}
+  ${GetParameters} $0
+  ClearErrors
+  ${GetOptions} $0 "/AFTER=" $1
+  ${IfNot} ${Errors}
+    ; The number ends where the parameter does.
+    IntOp $1 $1 + 0
+    Push $1
+    Call un.FinishAfter
+    SetErrorLevel 0
+    Quit
+  ${EndIf}
 FunctionEnd
 
 Function un.GesturesPage
@@ -376,21 +387,27 @@ FunctionEnd
   ${EndIf}
 !macroend
 
-; A running program cannot be deleted, but it can be moved: the uninstaller run in its folder
-; moves itself out of it, so that the folder can go. The temporary copy that an uninstaller
-; started without _?= runs from deletes it, once the one that started it has ended.
+; Removes the uninstaller's own file. One run in its folder (_?=, the silent form that waits)
+; cannot delete its own file while it runs: a copy of it, started from the temporary folder,
+; removes the file and the emptied folder once this run has ended. The temporary copy that an
+; uninstaller started without _?= runs from deletes it itself, once the one that started it has
+; ended.
 Function un.RemoveUninstaller
   ${If} $EXEDIR == $INSTDIR
-    System::Call "kernel32::GetTickCount() i .r0"
+    System::Call "kernel32::GetCurrentProcessId() i .r0"
+    StrCpy $1 "$TEMP\Ostrel-Uninstall-$0.exe"
     ClearErrors
-    ; Windows empties the temporary folder in its own time.
-    Rename "$EXEPATH" "$TEMP\Ostrel-Uninstall-$0.exe"
-    ${If} ${Errors}
-      ; On another drive: removed with the files left behind, unreported, as it is expected.
-      StrCpy $LeftoverArguments '$LeftoverArguments "${UNINSTALLER}"'
+    CopyFiles /SILENT "$EXEPATH" "$1"
+    ${IfNot} ${Errors}
+      Exec '"$1" /S /AFTER=$0 _?=$INSTDIR'
     ${EndIf}
     Return
   ${EndIf}
+  Call un.DeleteUninstallerWhenFree
+  !insertmacro RemoveInstalledFile "${UNINSTALLER}"
+FunctionEnd
+
+Function un.DeleteUninstallerWhenFree
   StrCpy $0 0
   ${Do}
     Delete "$INSTDIR\${UNINSTALLER}"
@@ -399,7 +416,22 @@ Function un.RemoveUninstaller
     ${IfThen} $0 >= 50 ${|} ${ExitDo} ${|}
     Sleep 100
   ${Loop}
-  !insertmacro RemoveInstalledFile "${UNINSTALLER}"
+FunctionEnd
+
+; The copy that removes the uninstaller of a run in its folder: waits for that run's process to
+; end, then removes its file and the folder if nothing else is left in it.
+Function un.FinishAfter
+  Exch $0
+  ; Not in the folder it removes.
+  SetOutPath "$TEMP"
+  System::Call "kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r0) p .r1"
+  ${If} $1 <> 0
+    System::Call "kernel32::WaitForSingleObject(p r1, i 30000) i .r2"
+    System::Call "kernel32::CloseHandle(p r1)"
+  ${EndIf}
+  Call un.DeleteUninstallerWhenFree
+  RMDir "$INSTDIR"
+  Pop $0
 FunctionEnd
 
 ; The program a shortcut starts, in its long form; empty when it cannot be read.

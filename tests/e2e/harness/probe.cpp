@@ -132,6 +132,15 @@ std::vector<std::string> Probe::Texts(std::string_view windowCaption) {
   return texts;
 }
 
+std::optional<int> Probe::RunCommandLine(std::string_view commandLine) {
+  const CommandResult result = session_.RunWine(
+      {uiprobeExe_.string(), "run-line", ProbeArgument(commandLine)}, kProbeTimeout);
+  if (result.timedOut || result.exitCode != 0) return std::nullopt;
+  for (const auto& record : SplitRecords(result.out))
+    if (record[0] == "exit" && record.size() > 1) return std::stoi(record[1]);
+  return std::nullopt;
+}
+
 std::string Probe::Focus() {
   for (const auto& record : SplitRecords(Run({"focus"})))
     if (record[0] == "focus") return record.size() > 1 ? record[1] : std::string();

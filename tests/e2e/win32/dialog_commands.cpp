@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "probe_text.h"
 #include "probe_window.h"
 
@@ -66,6 +68,24 @@ int DialogTexts(const std::vector<std::wstring>& arguments, std::string& out) {
       if (!text.empty()) out += "text\t" + EscapeField(text) + "\n";
     }
   }
+  return 0;
+}
+
+int RunCommandLine(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("run-line needs a command line");
+  std::wstring line = UnescapeArgument(arguments[1]);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return 1;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  out += "exit\t" + std::to_string(code) + "\n";
   return 0;
 }
 
