@@ -271,7 +271,8 @@ TEST_F(InstallerTest, AnUpgradeThatCannotReplaceAFileLeavesTheInstallationAsItWa
   for (const std::string& name : installed) std::ofstream(folder_ / name, std::ios::binary) << "old " << name;
   ASSERT_EQ(session().RunWine({"reg", "add", kUninstallKey, "/v", "DisplayVersion", "/d", "1.44", "/f"}, 15s).exitCode, 0);
   const auto expectAsItWas = [&] {
-    for (const std::string& name : installed) EXPECT_THAT(ReadBytes(folder_ / name), Optional("old " + name)) << name;
+    for (const std::string& name : installed)
+      EXPECT_TRUE(ReadBytes(folder_ / name) == "old " + name) << name << " was replaced or removed";
     EXPECT_EQ(FileNames(folder_), std::set<std::string>(installed.begin(), installed.end()));
     EXPECT_THAT(ReadRegistryString(session(), kUninstallKey, "DisplayVersion"), Optional(std::string("1.44")));
   };
@@ -289,6 +290,7 @@ TEST_F(InstallerTest, AnUpgradeThatCannotReplaceAFileLeavesTheInstallationAsItWa
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Install"); }, 20s, 200ms)) << "no folder page";
   ASSERT_TRUE(PollUntil([&] { return ShowsText(kSetup, "Ostrel.exe in " + installLocation_ + " is in use"); }, 30s, 200ms))
       << "no question about the file in use";
+  Screenshot("file-in-use");
   expectAsItWas();
   holder.Stop();
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Retry"); }, 20s, 200ms));
@@ -345,6 +347,7 @@ TEST_F(InstallerTest, InstallerAndUninstallerLeaveTheOstrelOfAnotherFolderAlone)
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Install"); }, 20s, 200ms)) << "no folder page";
   ASSERT_TRUE(PollUntil([&] { return ShowsText(kSetup, portableLocation + R"(\Ostrel.exe)"); }, 30s, 200ms))
       << "no question about the copy";
+  Screenshot("other-copy");
   EXPECT_FALSE(portableOstrel.ExitCode()) << "ended before the user agreed";
   ASSERT_TRUE(probe().Press(kSetup, "Yes"));
   EXPECT_THAT(portableOstrel.WaitFor(15s), Optional(0));
@@ -377,6 +380,7 @@ TEST_F(InstallerTest, AnUninstallerThatCannotRemoveAFileSaysSoAndLeavesItForTheN
   const std::string kUninstall = "Ostrel " + package_.version + " Uninstall";
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kUninstall, "Uninstall"); }, 20s, 200ms)) << "no uninstaller page";
   ASSERT_TRUE(PollUntil([&] { return ShowsText(kUninstall, "README.txt"); }, 30s, 200ms)) << "no report";
+  Screenshot("files-left");
   EXPECT_TRUE(ShowsText(kUninstall, "next start of Windows"));
   EXPECT_TRUE(probe().Press(kUninstall, "OK"));
   EXPECT_THAT(FileNames(folder_), ::testing::ElementsAre("README.txt"));
