@@ -56,6 +56,9 @@ Var OwnProgram
 ; The installer's replacement of the program files: the step it is at, and the file it failed at.
 Var Step
 Var Failed
+; What an installation that gives up puts back: the folder it made, the Ostrel it ended.
+Var MadeFolder
+Var EndedProgram
 ; What the uninstaller could not remove: the names, one a line, for its report, and the same
 ; names quoted for the command that removes them at the next start of Windows.
 Var LeftoverNames
@@ -182,9 +185,11 @@ FunctionEnd
 ; retry or give up; a silent run gives up, which aborts. An Ostrel that runs from another folder
 ; is another copy, with files of its own: the uninstaller leaves it alone, the installer ends it
 ; only when the user agrees on its page (only one Ostrel runs at a time), never when silent.
+; Notes in $EndedProgram the program it ended, which an installation that gives up starts again.
 !macro EndRunningOstrel un askForOthers
 Function ${un}EndRunningOstrel
   !insertmacro SetOwnProgram "${un}"
+  StrCpy $EndedProgram ""
   ; $5: the last window left running; the search goes on after it.
   StrCpy $5 0
   search:
@@ -211,19 +216,25 @@ Function ${un}EndRunningOstrel
   ${If} $2 <> 0
     System::Call "kernel32::WaitForSingleObject(p r2, i 10000) i .r3"
     System::Call "kernel32::CloseHandle(p r2)"
-    IntCmp $3 ${WAIT_OBJECT_0} search
+    IntCmp $3 ${WAIT_OBJECT_0} 0 stillRunning stillRunning
+    StrCpy $EndedProgram $R3
+    Goto search
   ${Else}
     ; No handle to wait on: the window goes with the process.
     StrCpy $3 0
     ${DoWhile} $3 < 100
       Sleep 100
       IntOp $3 $3 + 1
-      IsWindow $0 0 search
+      IsWindow $0 0 ended
     ${Loop}
   ${EndIf}
+  stillRunning:
   MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(StillRunningText)" /SD IDCANCEL IDRETRY search
   SetErrorLevel ${EXIT_UNCHANGED}
   Abort
+  ended:
+  StrCpy $EndedProgram $R3
+  Goto search
   done:
 FunctionEnd
 !macroend
@@ -291,6 +302,8 @@ FunctionEnd
 !macroend
 
 Section
+  StrCpy $MadeFolder 0
+  ${IfNotThen} ${FileExists} "$INSTDIR\*.*" ${|} StrCpy $MadeFolder 1 ${|}
   SetOutPath "$INSTDIR"
   Call EndRunningOstrel
   ; The user's Gesture.ini is never shipped, so an upgrade keeps it.
@@ -317,9 +330,19 @@ Section
       DetailPrint "$(CannotReplaceText)"
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(CannotReplaceText)" /SD IDCANCEL IDRETRY replace
     ${EndIf}
+    ; As it was: the Ostrel that was running runs again.
+    ${If} $EndedProgram != ""
+      Exec '"$EndedProgram"'
+    ${EndIf}
+    ${If} $MadeFolder = 1
+      SetOutPath "$TEMP"
+      RMDir "$INSTDIR"
+    ${EndIf}
     SetErrorLevel ${EXIT_UNCHANGED}
     Abort
   ${EndIf}
+  ; What an uninstall of this folder left for the next logon would remove the new files.
+  DeleteRegValue HKCU "${RUNONCE_KEY}" "Ostrel leftovers in $INSTDIR"
   ; An old file still mapped by a process goes at the next installation or the uninstall.
   !insertmacro ForEachInstalledFile RemoveSpareCopies
   CreateShortcut "$SMPROGRAMS\Ostrel.lnk" "$INSTDIR\Ostrel.exe"

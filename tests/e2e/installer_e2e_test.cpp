@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -265,23 +266,35 @@ TEST_F(InstallerTest, ItsPagesStartOstrelAtTheEndAndRemoveTheGesturesWhenTheUser
 
 TEST_F(InstallerTest, AnUpgradeThatCannotReplaceAFileLeavesTheInstallationAsItWas) {
   ASSERT_TRUE(InstallSilently());
-  // The installation as an older version left it: other bytes in each file, its version listed.
+  // The installation as an older version left it, running: other bytes in each file (trailing
+  // bytes, which leave the binaries working), its version listed.
   std::vector<std::string> installed(std::begin(kShippedFiles), std::end(kShippedFiles));
   installed.push_back(kUninstaller);
-  for (const std::string& name : installed) std::ofstream(folder_ / name, std::ios::binary) << "old " << name;
+  std::map<std::string, std::string> old;
+  for (const std::string& name : installed) {
+    old[name] = ReadBytes(folder_ / name).value_or("") + "old " + name;
+    std::ofstream(folder_ / name, std::ios::binary) << old[name];
+  }
   ASSERT_EQ(session().RunWine({"reg", "add", kUninstallKey, "/v", "DisplayVersion", "/d", "1.44", "/f"}, 15s).exitCode, 0);
   const auto expectAsItWas = [&] {
     for (const std::string& name : installed)
-      EXPECT_TRUE(ReadBytes(folder_ / name) == "old " + name) << name << " was replaced or removed";
-    EXPECT_EQ(FileNames(folder_), std::set<std::string>(installed.begin(), installed.end()));
+      EXPECT_TRUE(ReadBytes(folder_ / name) == old[name]) << name << " was replaced or removed";
+    // Nothing beside them but what the running Ostrel saved as it ended.
+    std::set<std::string> names(installed.begin(), installed.end());
+    names.insert("Gesture.ini");
+    EXPECT_EQ(FileNames(folder_), names);
     EXPECT_THAT(ReadRegistryString(session(), kUninstallKey, "DisplayVersion"), Optional(std::string("1.44")));
   };
+  ASSERT_TRUE(StartInstalled());
 
-  // Ostrel.exe held open by another program: the silent upgrade ends with an error and writes nothing.
+  // Ostrel.exe held open by another program: the silent upgrade ends with an error, writes
+  // nothing and starts again the Ostrel it ended.
   ChildProcess& holder = HoldOpen({installLocation_ + R"(\Ostrel.exe)"});
   const CommandResult upgrade = session().RunWine({WindowsPath(package_.setupExe), "/S"}, 60s);
   EXPECT_EQ(upgrade.exitCode, kExitUnchanged);
   expectAsItWas();
+  EXPECT_THAT(installed_->WaitFor(10s), Optional(0));
+  EXPECT_TRUE(probe().WaitWindow(15s)) << "the Ostrel it ended does not run again";
 
   // Through its pages, the upgrade offers Retry and Cancel; Retry once the file is free replaces
   // the whole installation.
@@ -375,7 +388,7 @@ TEST_F(InstallerTest, AnUninstallerThatCannotRemoveAFileSaysSoAndLeavesItForTheN
 
   // Through its pages, the uninstaller names the file it could not remove.
   ASSERT_TRUE(InstallSilently());
-  HoldOpen({installLocation_ + R"(\README.txt)"});
+  ChildProcess& readme = HoldOpen({installLocation_ + R"(\README.txt)"});
   session().StartWine({installLocation_ + "\\" + kUninstaller}, {}, outputFolder() / "uninstaller.log");
   const std::string kUninstall = "Ostrel " + package_.version + " Uninstall";
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kUninstall, "Uninstall"); }, 20s, 200ms)) << "no uninstaller page";
@@ -384,6 +397,12 @@ TEST_F(InstallerTest, AnUninstallerThatCannotRemoveAFileSaysSoAndLeavesItForTheN
   EXPECT_TRUE(ShowsText(kUninstall, "next start of Windows"));
   EXPECT_TRUE(probe().Press(kUninstall, "OK"));
   EXPECT_THAT(FileNames(folder_), ::testing::ElementsAre("README.txt"));
+
+  // Installed again before the next logon, the new files are not what the next logon removes.
+  readme.Stop();
+  ASSERT_TRUE(PollUntil([&] { return ReadRegistryString(session(), kRunOnceKey, "Ostrel leftovers in " + installLocation_).has_value(); }, 10s, 200ms));
+  ASSERT_TRUE(InstallSilently());
+  EXPECT_EQ(ReadRegistryString(session(), kRunOnceKey, "Ostrel leftovers in " + installLocation_), std::nullopt);
 }
 
 }  // namespace
