@@ -28,7 +28,6 @@
 namespace ostrel::e2e {
 namespace {
 
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Optional;
 
