@@ -295,15 +295,24 @@ TEST_F(InstallerTest, AnUpgradeThatCannotReplaceAFileLeavesTheInstallationAsItWa
   EXPECT_THAT(installed_->WaitFor(10s), Optional(0));
   EXPECT_TRUE(probe().WaitWindow(15s)) << "the Ostrel it ended does not run again";
 
-  // Through its pages, the upgrade offers Retry and Cancel; Retry once the file is free replaces
-  // the whole installation.
-  session().StartWine({WindowsPath(package_.setupExe)}, {}, outputFolder() / "installer.log");
+  // Through its pages, the upgrade offers Retry and Cancel: Cancel ends it as the silent one
+  // ends; Retry once the file is free replaces the whole installation.
   const std::string kSetup = "Ostrel " + package_.version + " Setup";
+  const std::string inUse = "Ostrel.exe in " + installLocation_ + " is in use";
+  ChildProcess& cancelled = session().StartWine({WindowsPath(package_.setupExe)}, {}, outputFolder() / "installer.log");
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Install"); }, 20s, 200ms)) << "no folder page";
-  ASSERT_TRUE(PollUntil([&] { return ShowsText(kSetup, "Ostrel.exe in " + installLocation_ + " is in use"); }, 30s, 200ms))
-      << "no question about the file in use";
+  ASSERT_TRUE(PollUntil([&] { return ShowsText(kSetup, inUse); }, 30s, 200ms)) << "no question about the file in use";
   Screenshot("file-in-use");
+  ASSERT_TRUE(probe().Press(kSetup, "Cancel"));
+  ASSERT_TRUE(PollUntil([&] { return ShowsText(kSetup, "Installation Aborted"); }, 20s, 200ms)) << "no aborted page";
+  Screenshot("cancelled");
+  ASSERT_TRUE(probe().Press(kSetup, "Cancel"));
+  EXPECT_THAT(cancelled.WaitFor(15s), Optional(kExitUnchanged));
   expectAsItWas();
+
+  session().StartWine({WindowsPath(package_.setupExe)}, {}, outputFolder() / "installer.log");
+  ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Install"); }, 20s, 200ms)) << "no folder page";
+  ASSERT_TRUE(PollUntil([&] { return ShowsText(kSetup, inUse); }, 30s, 200ms)) << "no question about the file in use";
   holder.Stop();
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Retry"); }, 20s, 200ms));
   ASSERT_TRUE(PollUntil([&] { return probe().Press(kSetup, "Finish"); }, 30s, 200ms)) << "no finish page";
