@@ -416,7 +416,13 @@ FunctionEnd
 ; uninstaller started without _?= runs from deletes it itself, once the one that started it has
 ; ended.
 Function un.RemoveUninstaller
-  ${If} $EXEDIR == $INSTDIR
+  Push $EXEDIR
+  Call un.LongPath
+  Pop $0
+  Push $INSTDIR
+  Call un.LongPath
+  Pop $1
+  ${If} $0 == $1
     System::Call "kernel32::GetCurrentProcessId() i .r0"
     StrCpy $1 "$TEMP\Ostrel-Uninstall-$0.exe"
     ClearErrors
