@@ -125,6 +125,22 @@ bool Probe::Press(std::string_view windowCaption, std::string_view buttonText) {
   return !result.timedOut && result.exitCode == 0;
 }
 
+std::vector<std::string> Probe::Texts(std::string_view windowCaption) {
+  std::vector<std::string> texts;
+  for (const auto& record : SplitRecords(Run({"texts", ProbeArgument(windowCaption)})))
+    if (record[0] == "text" && record.size() > 1) texts.push_back(record[1]);
+  return texts;
+}
+
+std::optional<int> Probe::RunCommandLine(std::string_view commandLine) {
+  const CommandResult result = session_.RunWine(
+      {uiprobeExe_.string(), "run-line", ProbeArgument(commandLine)}, kProbeTimeout);
+  if (result.timedOut || result.exitCode != 0) return std::nullopt;
+  for (const auto& record : SplitRecords(result.out))
+    if (record[0] == "exit" && record.size() > 1) return std::stoi(record[1]);
+  return std::nullopt;
+}
+
 std::string Probe::Focus() {
   for (const auto& record : SplitRecords(Run({"focus"})))
     if (record[0] == "focus") return record.size() > 1 ? record[1] : std::string();

@@ -51,6 +51,11 @@ class Probe {
   // Whether the session holds the key down (virtualKey a number: 0x10 for Shift): input made
   // with xdotool has reached Windows, and the low-level hooks have seen it, once this says so.
   bool KeyDown(unsigned virtualKey);
+  // The texts shown in another program's windows of that caption (a message box's message).
+  std::vector<std::string> Texts(std::string_view windowCaption);
+  // Runs a command line as Windows runs the commands of a logon; its exit code, or nothing when it
+  // could not be started.
+  std::optional<int> RunCommandLine(std::string_view commandLine);
   // Puts the text on the clipboard, for a real Ctrl+V to paste.
   void SetClipboard(std::string_view utf8Text);
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).

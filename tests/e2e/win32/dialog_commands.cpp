@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "probe_text.h"
 #include "probe_window.h"
 
@@ -51,6 +53,40 @@ int PressButton(const std::vector<std::wstring>& arguments) {
     }
   }
   return 1;
+}
+
+int DialogTexts(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("texts needs a window caption");
+  const std::wstring caption = UnescapeArgument(arguments[1]);
+  CaptionSearch search{&caption, {}};
+  EnumWindows(CollectCaptioned, reinterpret_cast<LPARAM>(&search));
+  for (HWND window : search.windows) {
+    if (!IsWindowVisible(window)) continue;
+    for (HWND child : Descendants(window)) {
+      if (_wcsicmp(ClassOf(child).c_str(), L"Static") != 0 || !IsWindowVisible(child)) continue;
+      const std::wstring text = TextOf(child);
+      if (!text.empty()) out += "text\t" + EscapeField(text) + "\n";
+    }
+  }
+  return 0;
+}
+
+int RunCommandLine(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("run-line needs a command line");
+  std::wstring line = UnescapeArgument(arguments[1]);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process))
+    return 1;
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  out += "exit\t" + std::to_string(code) + "\n";
+  return 0;
 }
 
 }  // namespace ostrel::e2e

@@ -24,6 +24,8 @@ const char kProbeUsage[] =
     "  press <caption> <text>     posts BM_CLICK to the button or check box with that text (no\n"
     "                             '&') in another program's window of that caption; exit code 1\n"
     "                             while there is none\n"
+    "  texts <caption>            the static texts of another program's windows of that caption\n"
+    "  run-line <command line>    runs it as Windows runs a logon's commands; prints its exit code\n"
     "  list                       the main window and every named control\n"
     "  rows <Name>                rows and selection of a list box or combo box\n"
     "  count <Name>               how many rows a list box or combo box has: count <n>\n"
@@ -378,6 +380,8 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
   if (arguments.empty()) throw ProbeError("no command");
   const std::wstring& command = arguments[0];
   if (command == L"press") return PressButton(arguments);
+  if (command == L"texts") return DialogTexts(arguments, out);
+  if (command == L"run-line") return RunCommandLine(arguments, out);
   if (command == L"wait-window") return WaitWindow(arguments, out);
   if (command == L"list") return List(out);
   if (command == L"rows") return ListRows(arguments, out);
