@@ -31,8 +31,15 @@ HHOOK keyboardHook = nullptr;
 MousePolicy mousePolicy;
 KeyPolicy keyPolicy;
 HookHealth health;
-bool mouseEventSeen = false;  // since the last check of the hooks
-bool keyEventSeen = false;
+DWORD hooksCalled = 0;       // the tick count when a hook was last called or the hooks installed
+bool keyEventSeen = false;   // since the last check of the hooks
+
+// A hook call stamps the later of now and its event's own time, the clock the system's
+// last-input time is kept by, so that an input the hooks saw never counts as unseen.
+void NoteHookCall(DWORD eventTime) {
+  const DWORD now = ::GetTickCount();
+  hooksCalled = TickAfter(eventTime, now) ? eventTime : now;
+}
 
 void PostReports(HWND window, const Decision& decision, bool& allPosted) {
   for (std::size_t i = 0; i < decision.count; ++i) {
@@ -43,8 +50,8 @@ void PostReports(HWND window, const Decision& decision, bool& allPosted) {
 
 LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
-    mouseEventSeen = true;
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    NoteHookCall(info.time);
     const BlockFields fields = block.Read();
     const MouseEvent event{static_cast<std::uint32_t>(wParam), info.pt.x, info.pt.y,
                            (info.flags & (LLMHF_INJECTED | LLMHF_LOWER_IL_INJECTED)) != 0};
@@ -64,6 +71,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     keyEventSeen = true;
     const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    NoteHookCall(info.time);
     const BlockFields fields = block.Read();
     const KeyEvent event{static_cast<std::uint32_t>(wParam), info.vkCode, info.scanCode,
                          (info.flags & LLKHF_EXTENDED) != 0, (info.flags & LLKHF_ALTDOWN) != 0};
@@ -73,8 +81,15 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-HHOOK InstallMouseHook() { return ::SetWindowsHookExW(WH_MOUSE_LL, MouseHook, library, 0); }
-HHOOK InstallKeyboardHook() { return ::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, library, 0); }
+// A hook just installed has missed nothing yet.
+HHOOK InstallMouseHook() {
+  hooksCalled = ::GetTickCount();
+  return ::SetWindowsHookExW(WH_MOUSE_LL, MouseHook, library, 0);
+}
+HHOOK InstallKeyboardHook() {
+  hooksCalled = ::GetTickCount();
+  return ::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, library, 0);
+}
 
 // An unhook fails only for a hook that is gone already (Windows dropped it): either way no hook
 // of that handle is left.
@@ -109,43 +124,44 @@ bool CarryOut(HookRequest request) {
   return false;
 }
 
-// The button's state as the system has it now. The asynchronous state is that of the physical
-// buttons; the hook's messages are the logical ones, which swapped buttons exchange.
-bool ButtonDown(std::uint8_t button) {
-  const bool swapped = ::GetSystemMetrics(SM_SWAPBUTTON) != 0;
-  int key = VK_MBUTTON;
-  if (button == 1) key = swapped ? VK_RBUTTON : VK_LBUTTON;
-  if (button == 3) key = swapped ? VK_LBUTTON : VK_RBUTTON;
-  return (::GetAsyncKeyState(key) & 0x8000) != 0;
-}
-
-// The old hook off first, so that there are never two; the policy keeps a press in progress.
-void ReinstallMouseHook() {
+// The old hook off first, so that there are never two. The mouse rules keep their state: a
+// press swallowed before is still held (the system's key state never heard of it), its run goes
+// on, and the new hook swallows its release.
+// A hook that cannot be installed again keeps its old handle: it is still meant to be in place,
+// and a later check tries again.
+bool ReinstallMouseHook() {
+  const HHOOK old = mouseHook;
   Remove(mouseHook);
   mouseHook = InstallMouseHook();
-  if (mouseHook == nullptr) return;
-  bool allPosted = true;
-  const BlockFields fields = block.Read();
-  PostReports(fields.mainWindow,
-              ReleaseLostWithTheHook(mousePolicy, ButtonDown(mousePolicy.HeldButton())), allPosted);
+  if (mouseHook != nullptr) return true;
+  mouseHook = old;
+  return false;
 }
 
-void ReinstallKeyboardHook() {
+bool ReinstallKeyboardHook() {
+  const HHOOK old = keyboardHook;
   Remove(keyboardHook);
   keyboardHook = InstallKeyboardHook();
+  if (keyboardHook != nullptr) return true;
+  keyboardHook = old;
+  return false;
 }
 
 void CheckHooks(bool resumed) {
+  if (resumed) health.NoteResume();
   if (mouseHook == nullptr && keyboardHook == nullptr) return;
-  POINT cursor{};
-  if (!::GetCursorPos(&cursor)) return;  // another desktop has the input (a locked session)
-  const HealthSample sample{cursor.x, cursor.y, (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0,
-                            mouseEventSeen, keyEventSeen, resumed};
-  mouseEventSeen = false;
+  LASTINPUTINFO lastInput{sizeof(LASTINPUTINFO), 0};
+  // Fails while another desktop has the input (a locked session): the other rules still hold.
+  const bool lastInputKnown = ::GetLastInputInfo(&lastInput) != FALSE;
+  const HealthSample sample{::GetTickCount(), mouseHook != nullptr && keyboardHook != nullptr,
+                            lastInputKnown, lastInput.dwTime, hooksCalled,
+                            (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0, keyEventSeen};
   keyEventSeen = false;
   const HealthDecision decision = health.Check(sample);
-  if (decision.reinstallMouse && mouseHook != nullptr) ReinstallMouseHook();
-  if (decision.reinstallKeyboard && keyboardHook != nullptr) ReinstallKeyboardHook();
+  bool allInstalled = true;
+  if (decision.reinstallMouse && mouseHook != nullptr && !ReinstallMouseHook()) allInstalled = false;
+  if (decision.reinstallKeyboard && keyboardHook != nullptr && !ReinstallKeyboardHook()) allInstalled = false;
+  health.Reinstalled(allInstalled);
 }
 
 // The test build's stand-in for Windows dropping the hook: gone, with the handle still set.

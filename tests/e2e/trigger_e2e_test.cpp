@@ -204,6 +204,41 @@ TEST_F(TriggerTest, ADroppedMouseHookIsPutBackAndTheNextGestureLaunches) {
   EXPECT_EQ(Launches(), 2) << "one gesture, one launch: a single mouse hook";
 }
 
+// A resume from sleep has the hook library install its hooks afresh, here while the button is
+// held between the two directions of a gesture: the press is still the run's, the run goes on to
+// the longer gesture, and the release stays the library's, so the window below hears nothing.
+TEST_F(TriggerTest, AResumeNoticeDuringAGestureKeepsThePressAndTheLongerGestureFires) {
+  const MarkerCommand right(folder_ / "right.cmd", outputFolder() / "right.txt");
+  const MarkerCommand rightDown(folder_ / "rightdown.cmd", outputFolder() / "rightdown.txt");
+  ASSERT_TRUE(StartProgram(TriggerStore({{"0 ", right.Bound()}, {"0 270 ", rightDown.Bound()}})));
+  right.Write();
+  rightDown.Write();
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s));
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  // Inside clicklog's window (830, 60, 180 x 160): right 60 px, the notice, down 60 px.
+  const Point from{850, 80};
+  input().MouseMove(from);
+  input().MouseDown(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms))
+      << "no run started; Button1: " << Button1Caption();
+  // Moves of 30 px, each a step whenever the run reads it, so that every step is straight.
+  for (int dx : {30, 60}) input().MouseMove({from.x + dx, from.y});
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{from.x + 60, from.y}; }, 5s, 20ms));
+  probe().SendResumeNotice();
+  EXPECT_EQ(Button1Caption(), "Waiting...") << "the reinstall ended the run";
+  for (int dy : {30, 60}) input().MouseMove({from.x + 60, from.y + dy});
+  input().MouseUp(MouseButton::Middle);
+
+  EXPECT_TRUE(PollUntil([&] { return rightDown.Launches() == 1; }, 10s, 50ms)) << "the longer gesture did not fire";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+  // The launch is the release's: a release let through would have reached clicklog by now.
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(right.Launches(), 0) << "the shorter gesture fired";
+  EXPECT_THAT(log.Received(), IsEmpty()) << "the window below got part of the gesture's click";
+}
+
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
   ASSERT_TRUE(StartWithGesture());
   const ClickLog log = StartClickLog("clicks", {"--hook"});

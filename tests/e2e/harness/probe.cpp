@@ -136,6 +136,10 @@ void Probe::SetClipboard(std::string_view utf8Text) {
 }
 
 void Probe::DropMouseHook() { Run({"drop-mouse-hook"}); }
+void Probe::SendResumeNotice() { Run({"resume-notice"}); }
+void Probe::StallHookThread(std::chrono::milliseconds duration) {
+  Run({"stall-hook-thread", std::to_string(duration.count())});
+}
 
 namespace {
 

@@ -39,6 +39,9 @@ const char kProbeUsage[] =
     "  close                      posts WM_CLOSE to the main window\n"
     "  drop-mouse-hook            has the hook library's test build drop its mouse hook, as\n"
     "                             Windows drops a hook that answered too slowly\n"
+    "  resume-notice              sends the hook library's watch the system's resume from sleep\n"
+    "                             (PBT_APMRESUMEAUTOMATIC); returns once it has been handled\n"
+    "  stall-hook-thread <ms>     has the hook library's test build keep its thread busy for ms\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
     "Records (tab-separated, fields escaped the same way):\n"
@@ -382,6 +385,22 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
     if (!watch) throw ProbeError("no watch window of the hook library");
     PostMessageW(watch, kelvo::DropMouseHookMessage, 0, 0);
+    return 0;
+  }
+  if (command == L"resume-notice") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(watch, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, SMTO_NORMAL, 10000,
+                             &result))
+      throw ProbeError("the hook library's watch did not answer the resume notice");
+    return 0;
+  }
+  if (command == L"stall-hook-thread") {
+    if (arguments.size() < 2) throw ProbeError("stall-hook-thread needs milliseconds");
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    PostMessageW(watch, kelvo::StallThreadMessage, static_cast<WPARAM>(std::wcstoul(arguments[1].c_str(), nullptr, 10)), 0);
     return 0;
   }
   if (const auto code = RunReportProbeCommand(arguments, out)) return *code;
