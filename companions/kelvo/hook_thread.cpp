@@ -6,12 +6,15 @@
 #include "kelvo/hook_policy.h"
 #include "kelvo/hook_protocol.h"
 #include "kelvo/hook_watch.h"
+#include "kelvo/request_wait.h"
 #include "kelvo/shared_block_reader.h"
 
 namespace ostrel::kelvo {
 namespace {
 
-// A request for the hook thread, posted to its queue: wParam is the HookRequest.
+// A request for the hook thread, posted to its queue: wParam is the HookRequest, lParam its
+// number (request_wait.h). The first install is not posted: the thread carries it out as it
+// starts.
 constexpr UINT kRequestMessage = WM_APP + 0x21;
 
 // Touched by the exports only, one at a time under the lock.
@@ -19,8 +22,12 @@ SRWLOCK exportLock = SRWLOCK_INIT;
 HMODULE library = nullptr;
 HANDLE hookThread = nullptr;
 DWORD hookThreadId = 0;
-HANDLE requestDone = nullptr;  // auto-reset: the thread is ready, or a request is carried out
-bool requestResult = false;    // written by the thread before it sets requestDone
+std::uint32_t requestsPosted = 0;
+HANDLE requestDone = nullptr;  // auto-reset: a request has been carried out
+
+// Written by the hook thread as it carries a request out: the result first, then the number.
+volatile LONG requestResult = 0;
+volatile LONG requestsCarriedOut = 0;
 
 // Touched on the hook thread only (the callbacks, the requests and the watch all run there),
 // after the thread start that publishes the reader. A hook handle stays set while the hook is
@@ -169,16 +176,25 @@ void DropMouseHook() {
   if (mouseHook != nullptr) ::UnhookWindowsHookEx(mouseHook);
 }
 
+void Publish(std::uint32_t number, bool result) {
+  ::InterlockedExchange(&requestResult, result ? 1 : 0);
+  ::InterlockedExchange(&requestsCarriedOut, static_cast<LONG>(number));
+  ::SetEvent(requestDone);
+}
+
+std::uint32_t CarriedOut() {
+  return static_cast<std::uint32_t>(::InterlockedCompareExchange(&requestsCarriedOut, 0, 0));
+}
+
 DWORD WINAPI HookThreadMain(LPVOID) {
   MSG message;
   // The first call gives the thread its message queue, so requests can be posted from now on.
   ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
   StartWatch(library, {CheckHooks, DropMouseHook});
-  ::SetEvent(requestDone);
+  Publish(1, CarryOut(HookRequest::InstallBoth));
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kRequestMessage) {
-      requestResult = CarryOut(static_cast<HookRequest>(message.wParam));
-      ::SetEvent(requestDone);
+      Publish(static_cast<std::uint32_t>(message.lParam), CarryOut(static_cast<HookRequest>(message.wParam)));
       continue;
     }
     ::TranslateMessage(&message);
@@ -187,6 +203,7 @@ DWORD WINAPI HookThreadMain(LPVOID) {
   return 0;
 }
 
+// Starts the thread, which carries out the first install, request 1, by itself.
 bool StartHookThread() {
   // The thread runs this library's code until the process ends, so the library stays loaded even
   // when the program frees it.
@@ -197,9 +214,20 @@ bool StartHookThread() {
   if (requestDone == nullptr) requestDone = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (requestDone == nullptr) return false;
   hookThread = ::CreateThread(nullptr, 0, HookThreadMain, nullptr, 0, &hookThreadId);
-  if (hookThread == nullptr) return false;
-  ::WaitForSingleObject(requestDone, INFINITE);
-  return true;
+  return hookThread != nullptr;
+}
+
+// The request's result once the thread has carried it out, false past the budget. A wake-up
+// for an earlier request, one that was waited for in vain, only has it look again.
+bool WaitForRequest(std::uint32_t number, std::uint32_t budget) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    if (RequestCarriedOut(number, CarriedOut()))
+      return ::InterlockedCompareExchange(&requestResult, 0, 0) != 0;
+    const DWORD elapsed = ::GetTickCount() - start;
+    if (elapsed >= budget) return false;
+    ::WaitForSingleObject(requestDone, budget - elapsed);
+  }
 }
 
 }  // namespace
@@ -209,10 +237,17 @@ bool RunHookRequest(HookRequest request) {
   bool result = false;
   if (hookThread == nullptr && request != HookRequest::InstallBoth) {
     result = true;  // nothing was ever installed, so there is nothing to remove
-  } else if (hookThread != nullptr || StartHookThread()) {
-    if (::PostThreadMessageW(hookThreadId, kRequestMessage, static_cast<WPARAM>(request), 0)) {
-      ::WaitForSingleObject(requestDone, INFINITE);
-      result = requestResult;
+  } else {
+    const std::uint32_t carriedOut = CarriedOut();
+    const std::uint32_t number = requestsPosted + 1;
+    const bool posted = hookThread == nullptr
+                            ? StartHookThread()
+                            : ::PostThreadMessageW(hookThreadId, kRequestMessage,
+                                                   static_cast<WPARAM>(request),
+                                                   static_cast<LPARAM>(number)) != FALSE;
+    if (posted) {
+      requestsPosted = number;
+      result = WaitForRequest(number, RequestWaitBudget(number, carriedOut));
     }
   }
   ::ReleaseSRWLockExclusive(&exportLock);

@@ -239,6 +239,24 @@ TEST_F(TriggerTest, AResumeNoticeDuringAGestureKeepsThePressAndTheLongerGestureF
   EXPECT_THAT(log.Received(), IsEmpty()) << "the window below got part of the gesture's click";
 }
 
+// The hook library's test build keeps its hook thread busy, as a thread that has stalled: a
+// toggle of the trigger waits for it no longer than the library's deadline and the window goes on
+// answering, and a close request ends the program.
+TEST_F(TriggerTest, AStalledHookThreadHoldsNeitherAToggleNorTheEnd) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  probe().StallHookThread(120s);
+
+  probe().Click("UseMouse");  // the trigger off: UnInstallHook
+  EXPECT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 15s, 100ms)) << "the toggle hung";
+  EXPECT_EQ(Button1Caption(), "Start");
+  probe().Click("UseMouse");  // and on again: InstallHook
+  EXPECT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 15s, 100ms)) << "the toggle hung";
+
+  probe().Close();
+  EXPECT_TRUE(PollUntil([&] { return !program().Running(); }, 20s, 100ms)) << "the close request hung";
+}
+
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
   ASSERT_TRUE(StartWithGesture());
   const ClickLog log = StartClickLog("clicks", {"--hook"});
