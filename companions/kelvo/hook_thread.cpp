@@ -40,6 +40,7 @@ KeyPolicy keyPolicy;
 HookHealth health;
 DWORD hooksCalled = 0;       // the tick count when a hook was last called or the hooks installed
 bool keyEventSeen = false;   // since the last check of the hooks
+unsigned reinstalls = 0;     // by the check, for the test build's route
 
 // A hook call stamps the later of now and its event's own time, the clock the system's
 // last-input time is kept by, so that an input the hooks saw never counts as unseen.
@@ -137,6 +138,7 @@ bool CarryOut(HookRequest request) {
 // A hook that cannot be installed again keeps its old handle: it is still meant to be in place,
 // and a later check tries again.
 bool ReinstallMouseHook() {
+  ++reinstalls;
   const HHOOK old = mouseHook;
   Remove(mouseHook);
   mouseHook = InstallMouseHook();
@@ -146,6 +148,7 @@ bool ReinstallMouseHook() {
 }
 
 bool ReinstallKeyboardHook() {
+  ++reinstalls;
   const HHOOK old = keyboardHook;
   Remove(keyboardHook);
   keyboardHook = InstallKeyboardHook();
@@ -190,7 +193,7 @@ DWORD WINAPI HookThreadMain(LPVOID) {
   MSG message;
   // The first call gives the thread its message queue, so requests can be posted from now on.
   ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
-  StartWatch(library, {CheckHooks, DropMouseHook});
+  StartWatch(library, {CheckHooks, DropMouseHook, [] { return reinstalls; }});
   Publish(1, CarryOut(HookRequest::InstallBoth));
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kRequestMessage) {

@@ -239,9 +239,19 @@ TEST_F(TriggerTest, AResumeNoticeDuringAGestureKeepsThePressAndTheLongerGestureF
   EXPECT_THAT(log.Received(), IsEmpty()) << "the window below got part of the gesture's click";
 }
 
-// The hook library's test build keeps its hook thread busy, as a thread that has stalled: a
-// toggle of the trigger waits for it no longer than the library's deadline and the window goes on
-// answering, and a close request ends the program.
+// The hook library's test build keeps its hook thread busy, as a thread that has stalled: the
+// removals at a close request wait for it no longer than the library's deadline, and the program
+// ends.
+TEST_F(TriggerTest, AStalledHookThreadDoesNotHoldTheEnd) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  probe().StallHookThread(120s);
+  probe().Close();
+  EXPECT_TRUE(PollUntil([&] { return !program().Running(); }, 20s, 100ms)) << "the close request hung";
+}
+
+// A toggle of the trigger waits for the stalled thread no longer than the deadline and the window
+// goes on answering; the next requests, with one still queued, do not wait at all.
 TEST_F(TriggerTest, AStalledHookThreadHoldsNeitherAToggleNorTheEnd) {
   UseHookLibraryTestRoute();
   ASSERT_TRUE(StartWithGesture());
@@ -255,6 +265,41 @@ TEST_F(TriggerTest, AStalledHookThreadHoldsNeitherAToggleNorTheEnd) {
 
   probe().Close();
   EXPECT_TRUE(PollUntil([&] { return !program().Running(); }, 20s, 100ms)) << "the close request hung";
+}
+
+// The hook check tells a dead hook by input that no hook saw, against the system's last-input
+// time and its own clock: neither gestures drawn with real input nor a replay, which moves the
+// cursor by SetCursorPos, have it install a healthy hook again. (Under Wine a SetCursorPos comes
+// back to the hooks as a move, so a cursor moved by a program is shown by the check's table.)
+TEST_F(TriggerTest, NeitherRealGesturesNorAReplayReinstallAHealthyHook) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartProgram(TriggerStore({{"0 ", mark_.Bound()},
+                                         {"0 90 180 270 0 90 180 270 0 90 180 270 ", mark_.Bound()}})));
+  mark_.Write();
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s));
+  ASSERT_TRUE(ShowFromTray());
+  for (int gesture = 1; gesture <= 2; ++gesture) {
+    DrawRightwardGesture(kGestureStart, true);
+    ASSERT_TRUE(PollUntil([&] { return Launches() == gesture; }, 10s, 50ms)) << "gesture " << gesture;
+    ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  }
+
+  // The long gesture selected, a real double-click on the preview replays it: twelve steps of
+  // sub-moves 25 ms apart.
+  probe().Select("List1", 1);
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List1").selection == 1; }, 5s, 50ms));
+  const WindowSnapshot snapshot = probe().List();
+  const Bounds client = ClientArea(snapshot.window);
+  const Bounds image = snapshot.Find("Image1")->bounds;
+  const Point inImage{client.left + image.left + image.width / 2, client.top + image.top + image.height / 2};
+  input().MouseMove(inImage);
+  input().Click(MouseButton::Left, 2, 100);
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() != inImage; }, 5s, 5ms)) << "no replay";
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == inImage; }, 10s, 20ms));
+  std::this_thread::sleep_for(2500ms);  // two checks after the replay's last move
+
+  EXPECT_EQ(probe().HookReinstalls(), 0);
+  EXPECT_EQ(Launches(), 2);
 }
 
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {

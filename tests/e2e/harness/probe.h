@@ -51,6 +51,8 @@ class Probe {
   // The hook library's test build keeps its hook thread busy for that long, as a thread that
   // has stalled (UseHookLibraryTestRoute); returns at once.
   void StallHookThread(std::chrono::milliseconds duration);
+  // How often the hook library's test build has installed a hook again since it started.
+  int HookReinstalls();
 
   // The program as a whole (see probe_shell_commands.h).
   bool TrayIconExists();

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <string_view>
 
 #include "dialog_commands.h"
@@ -42,6 +43,8 @@ const char kProbeUsage[] =
     "  resume-notice              sends the hook library's watch the system's resume from sleep\n"
     "                             (PBT_APMRESUMEAUTOMATIC); returns once it has been handled\n"
     "  stall-hook-thread <ms>     has the hook library's test build keep its thread busy for ms\n"
+    "  hook-reinstalls            how often the hook library's test build has installed a hook\n"
+    "                             again (record: reinstalls <count>)\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
     "Records (tab-separated, fields escaped the same way):\n"
@@ -394,6 +397,15 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     if (!SendMessageTimeoutW(watch, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, SMTO_NORMAL, 10000,
                              &result))
       throw ProbeError("the hook library's watch did not answer the resume notice");
+    return 0;
+  }
+  if (command == L"hook-reinstalls") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(watch, kelvo::ReinstallCountMessage, 0, 0, SMTO_NORMAL, 10000, &count))
+      throw ProbeError("the hook library's watch did not answer");
+    out += "reinstalls\t" + std::to_string(count) + "\n";
     return 0;
   }
   if (command == L"stall-hook-thread") {
