@@ -4,7 +4,8 @@ namespace ostrel::kelvo {
 
 HealthDecision HookHealth::Check(const HealthSample& now) {
   HealthDecision decision;
-  const bool unseenInput = now.allInputHooked && now.lastInputKnown && TickAfter(now.lastInput, now.hooksCalled) &&
+  const bool unseenInput = now.allInputHooked && now.lastInputKnown &&
+                           TickAfter(now.lastInput, now.hooksCalled) &&
                            !TickAfter(now.lastInput + UnseenInputGrace, now.now);
   const bool unseenShift = known_ && now.shiftDown != shiftDown_ && !now.keyEventSeen;
   if (resumePending_ || unseenInput) {

@@ -230,7 +230,8 @@ TEST_F(TriggerTest, AResumeNoticeDuringAGestureKeepsThePressAndTheLongerGestureF
   for (int dy : {30, 60}) input().MouseMove({from.x + 60, from.y + dy});
   input().MouseUp(MouseButton::Middle);
 
-  EXPECT_TRUE(PollUntil([&] { return rightDown.Launches() == 1; }, 10s, 50ms)) << "the longer gesture did not fire";
+  EXPECT_TRUE(PollUntil([&] { return rightDown.Launches() == 1; }, 10s, 50ms))
+      << "the longer gesture did not fire";
   EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
       << "Button1: " << Button1Caption();
   // The launch is the release's: a release let through would have reached clicklog by now.

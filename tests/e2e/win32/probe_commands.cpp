@@ -412,7 +412,8 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     if (arguments.size() < 2) throw ProbeError("stall-hook-thread needs milliseconds");
     const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
     if (!watch) throw ProbeError("no watch window of the hook library");
-    PostMessageW(watch, kelvo::StallThreadMessage, static_cast<WPARAM>(std::wcstoul(arguments[1].c_str(), nullptr, 10)), 0);
+    const unsigned long milliseconds = std::wcstoul(arguments[1].c_str(), nullptr, 10);
+    PostMessageW(watch, kelvo::StallThreadMessage, static_cast<WPARAM>(milliseconds), 0);
     return 0;
   }
   if (const auto code = RunReportProbeCommand(arguments, out)) return *code;
