@@ -50,13 +50,13 @@ void ShiftPress(benchmark::State& state) {
 }
 BENCHMARK(ShiftPress);
 
-// The once-a-second check of the hooks with both healthy: the cursor moved and the hook saw it.
+// The once-a-second check of the hooks with both healthy: the system took input and a hook saw it.
 void HealthyHookCheck(benchmark::State& state) {
   HookHealth health;
-  std::int32_t x = 0;
+  std::uint32_t now = 0;
   for (auto _ : state) {
-    x = (x + 1) & 1023;
-    benchmark::DoNotOptimize(health.Check({x, 300, false, true, true, false}));
+    now += 1000;
+    benchmark::DoNotOptimize(health.Check({now, true, true, now - 300, now - 300, false, true}));
   }
 }
 BENCHMARK(HealthyHookCheck);

@@ -86,7 +86,8 @@ class MousePolicy {
   Decision Decide(const MouseEvent& event, BlockView block);
   // The press report could not be posted, so the press was passed on: its release must be too.
   void ForgetPress() { heldButton_ = 0; }
-  // The mouse hook was (re)installed: whatever was held before is not ours.
+  // The mouse hook was installed afresh after a removal: whatever was held before is not ours.
+  // (A reinstall by the hook check keeps the state: see hook_health.h.)
   void Reset() { heldButton_ = 0; }
 
   std::uint8_t HeldButton() const { return heldButton_; }

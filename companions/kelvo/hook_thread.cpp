@@ -6,12 +6,15 @@
 #include "kelvo/hook_policy.h"
 #include "kelvo/hook_protocol.h"
 #include "kelvo/hook_watch.h"
+#include "kelvo/request_wait.h"
 #include "kelvo/shared_block_reader.h"
 
 namespace ostrel::kelvo {
 namespace {
 
-// A request for the hook thread, posted to its queue: wParam is the HookRequest.
+// A request for the hook thread, posted to its queue: wParam is the HookRequest, lParam its
+// number (request_wait.h). The first install is not posted: the thread carries it out as it
+// starts.
 constexpr UINT kRequestMessage = WM_APP + 0x21;
 
 // Touched by the exports only, one at a time under the lock.
@@ -19,8 +22,12 @@ SRWLOCK exportLock = SRWLOCK_INIT;
 HMODULE library = nullptr;
 HANDLE hookThread = nullptr;
 DWORD hookThreadId = 0;
-HANDLE requestDone = nullptr;  // auto-reset: the thread is ready, or a request is carried out
-bool requestResult = false;    // written by the thread before it sets requestDone
+std::uint32_t requestsPosted = 0;
+HANDLE requestDone = nullptr;  // auto-reset: a request has been carried out
+
+// Written by the hook thread as it carries a request out: the result first, then the number.
+volatile LONG requestResult = 0;
+volatile LONG requestsCarriedOut = 0;
 
 // Touched on the hook thread only (the callbacks, the requests and the watch all run there),
 // after the thread start that publishes the reader. A hook handle stays set while the hook is
@@ -31,8 +38,16 @@ HHOOK keyboardHook = nullptr;
 MousePolicy mousePolicy;
 KeyPolicy keyPolicy;
 HookHealth health;
-bool mouseEventSeen = false;  // since the last check of the hooks
-bool keyEventSeen = false;
+DWORD hooksCalled = 0;       // the tick count when a hook was last called or the hooks installed
+bool keyEventSeen = false;   // since the last check of the hooks
+unsigned reinstalls = 0;     // by the check, for the test build's route
+
+// A hook call stamps the later of now and its event's own time, the clock the system's
+// last-input time is kept by, so that an input the hooks saw never counts as unseen.
+void NoteHookCall(DWORD eventTime) {
+  const DWORD now = ::GetTickCount();
+  hooksCalled = TickAfter(eventTime, now) ? eventTime : now;
+}
 
 void PostReports(HWND window, const Decision& decision, bool& allPosted) {
   for (std::size_t i = 0; i < decision.count; ++i) {
@@ -43,8 +58,8 @@ void PostReports(HWND window, const Decision& decision, bool& allPosted) {
 
 LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
-    mouseEventSeen = true;
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    NoteHookCall(info.time);
     const BlockFields fields = block.Read();
     const MouseEvent event{static_cast<std::uint32_t>(wParam), info.pt.x, info.pt.y,
                            (info.flags & (LLMHF_INJECTED | LLMHF_LOWER_IL_INJECTED)) != 0};
@@ -64,6 +79,7 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HC_ACTION) {
     keyEventSeen = true;
     const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    NoteHookCall(info.time);
     const BlockFields fields = block.Read();
     const KeyEvent event{static_cast<std::uint32_t>(wParam), info.vkCode, info.scanCode,
                          (info.flags & LLKHF_EXTENDED) != 0, (info.flags & LLKHF_ALTDOWN) != 0};
@@ -73,8 +89,15 @@ LRESULT CALLBACK KeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-HHOOK InstallMouseHook() { return ::SetWindowsHookExW(WH_MOUSE_LL, MouseHook, library, 0); }
-HHOOK InstallKeyboardHook() { return ::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, library, 0); }
+// A hook just installed has missed nothing yet.
+HHOOK InstallMouseHook() {
+  hooksCalled = ::GetTickCount();
+  return ::SetWindowsHookExW(WH_MOUSE_LL, MouseHook, library, 0);
+}
+HHOOK InstallKeyboardHook() {
+  hooksCalled = ::GetTickCount();
+  return ::SetWindowsHookExW(WH_KEYBOARD_LL, KeyboardHook, library, 0);
+}
 
 // An unhook fails only for a hook that is gone already (Windows dropped it): either way no hook
 // of that handle is left.
@@ -109,43 +132,46 @@ bool CarryOut(HookRequest request) {
   return false;
 }
 
-// The button's state as the system has it now. The asynchronous state is that of the physical
-// buttons; the hook's messages are the logical ones, which swapped buttons exchange.
-bool ButtonDown(std::uint8_t button) {
-  const bool swapped = ::GetSystemMetrics(SM_SWAPBUTTON) != 0;
-  int key = VK_MBUTTON;
-  if (button == 1) key = swapped ? VK_RBUTTON : VK_LBUTTON;
-  if (button == 3) key = swapped ? VK_LBUTTON : VK_RBUTTON;
-  return (::GetAsyncKeyState(key) & 0x8000) != 0;
-}
-
-// The old hook off first, so that there are never two; the policy keeps a press in progress.
-void ReinstallMouseHook() {
+// The old hook off first, so that there are never two. The mouse rules keep their state: a
+// press swallowed before is still held (the system's key state never heard of it), its run goes
+// on, and the new hook swallows its release.
+// A hook that cannot be installed again keeps its old handle: it is still meant to be in place,
+// and a later check tries again.
+bool ReinstallMouseHook() {
+  ++reinstalls;
+  const HHOOK old = mouseHook;
   Remove(mouseHook);
   mouseHook = InstallMouseHook();
-  if (mouseHook == nullptr) return;
-  bool allPosted = true;
-  const BlockFields fields = block.Read();
-  PostReports(fields.mainWindow,
-              ReleaseLostWithTheHook(mousePolicy, ButtonDown(mousePolicy.HeldButton())), allPosted);
+  if (mouseHook != nullptr) return true;
+  mouseHook = old;
+  return false;
 }
 
-void ReinstallKeyboardHook() {
+bool ReinstallKeyboardHook() {
+  ++reinstalls;
+  const HHOOK old = keyboardHook;
   Remove(keyboardHook);
   keyboardHook = InstallKeyboardHook();
+  if (keyboardHook != nullptr) return true;
+  keyboardHook = old;
+  return false;
 }
 
 void CheckHooks(bool resumed) {
+  if (resumed) health.NoteResume();
   if (mouseHook == nullptr && keyboardHook == nullptr) return;
-  POINT cursor{};
-  if (!::GetCursorPos(&cursor)) return;  // another desktop has the input (a locked session)
-  const HealthSample sample{cursor.x, cursor.y, (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0,
-                            mouseEventSeen, keyEventSeen, resumed};
-  mouseEventSeen = false;
+  LASTINPUTINFO lastInput{sizeof(LASTINPUTINFO), 0};
+  // Fails while another desktop has the input (a locked session): the other rules still hold.
+  const bool lastInputKnown = ::GetLastInputInfo(&lastInput) != FALSE;
+  const HealthSample sample{::GetTickCount(), mouseHook != nullptr && keyboardHook != nullptr,
+                            lastInputKnown, lastInput.dwTime, hooksCalled,
+                            (::GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0, keyEventSeen};
   keyEventSeen = false;
   const HealthDecision decision = health.Check(sample);
-  if (decision.reinstallMouse && mouseHook != nullptr) ReinstallMouseHook();
-  if (decision.reinstallKeyboard && keyboardHook != nullptr) ReinstallKeyboardHook();
+  bool allInstalled = true;
+  if (decision.reinstallMouse && mouseHook != nullptr && !ReinstallMouseHook()) allInstalled = false;
+  if (decision.reinstallKeyboard && keyboardHook != nullptr && !ReinstallKeyboardHook()) allInstalled = false;
+  health.Reinstalled(allInstalled);
 }
 
 // The test build's stand-in for Windows dropping the hook: gone, with the handle still set.
@@ -153,16 +179,25 @@ void DropMouseHook() {
   if (mouseHook != nullptr) ::UnhookWindowsHookEx(mouseHook);
 }
 
+void Publish(std::uint32_t number, bool result) {
+  ::InterlockedExchange(&requestResult, result ? 1 : 0);
+  ::InterlockedExchange(&requestsCarriedOut, static_cast<LONG>(number));
+  ::SetEvent(requestDone);
+}
+
+std::uint32_t CarriedOut() {
+  return static_cast<std::uint32_t>(::InterlockedCompareExchange(&requestsCarriedOut, 0, 0));
+}
+
 DWORD WINAPI HookThreadMain(LPVOID) {
   MSG message;
   // The first call gives the thread its message queue, so requests can be posted from now on.
   ::PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_NOREMOVE);
-  StartWatch(library, {CheckHooks, DropMouseHook});
-  ::SetEvent(requestDone);
+  StartWatch(library, {CheckHooks, DropMouseHook, [] { return reinstalls; }});
+  Publish(1, CarryOut(HookRequest::InstallBoth));
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kRequestMessage) {
-      requestResult = CarryOut(static_cast<HookRequest>(message.wParam));
-      ::SetEvent(requestDone);
+      Publish(static_cast<std::uint32_t>(message.lParam), CarryOut(static_cast<HookRequest>(message.wParam)));
       continue;
     }
     ::TranslateMessage(&message);
@@ -171,6 +206,7 @@ DWORD WINAPI HookThreadMain(LPVOID) {
   return 0;
 }
 
+// Starts the thread, which carries out the first install, request 1, by itself.
 bool StartHookThread() {
   // The thread runs this library's code until the process ends, so the library stays loaded even
   // when the program frees it.
@@ -181,9 +217,20 @@ bool StartHookThread() {
   if (requestDone == nullptr) requestDone = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
   if (requestDone == nullptr) return false;
   hookThread = ::CreateThread(nullptr, 0, HookThreadMain, nullptr, 0, &hookThreadId);
-  if (hookThread == nullptr) return false;
-  ::WaitForSingleObject(requestDone, INFINITE);
-  return true;
+  return hookThread != nullptr;
+}
+
+// The request's result once the thread has carried it out, false past the budget. A wake-up
+// for an earlier request, one that was waited for in vain, only has it look again.
+bool WaitForRequest(std::uint32_t number, std::uint32_t budget) {
+  const DWORD start = ::GetTickCount();
+  for (;;) {
+    if (RequestCarriedOut(number, CarriedOut()))
+      return ::InterlockedCompareExchange(&requestResult, 0, 0) != 0;
+    const DWORD elapsed = ::GetTickCount() - start;
+    if (elapsed >= budget) return false;
+    ::WaitForSingleObject(requestDone, budget - elapsed);
+  }
 }
 
 }  // namespace
@@ -193,10 +240,17 @@ bool RunHookRequest(HookRequest request) {
   bool result = false;
   if (hookThread == nullptr && request != HookRequest::InstallBoth) {
     result = true;  // nothing was ever installed, so there is nothing to remove
-  } else if (hookThread != nullptr || StartHookThread()) {
-    if (::PostThreadMessageW(hookThreadId, kRequestMessage, static_cast<WPARAM>(request), 0)) {
-      ::WaitForSingleObject(requestDone, INFINITE);
-      result = requestResult;
+  } else {
+    const std::uint32_t carriedOut = CarriedOut();
+    const std::uint32_t number = requestsPosted + 1;
+    const bool posted = hookThread == nullptr
+                            ? StartHookThread()
+                            : ::PostThreadMessageW(hookThreadId, kRequestMessage,
+                                                   static_cast<WPARAM>(request),
+                                                   static_cast<LPARAM>(number)) != FALSE;
+    if (posted) {
+      requestsPosted = number;
+      result = WaitForRequest(number, RequestWaitBudget(number, carriedOut));
     }
   }
   ::ReleaseSRWLockExclusive(&exportLock);

@@ -14,9 +14,11 @@ enum class HookRequest {
   RemoveKeyboard,  // nothing when the keyboard hook is not in place
 };
 
-// Carries the request out on the hook thread and returns when it is done; the first install
-// starts the thread. Calls from several threads are taken one at a time. The result: the hooks
-// the request is about are in place (install) or gone (removal).
+// Carries the request out on the hook thread and returns when it is done, or at the deadline
+// of request_wait.h when the thread does not answer (the request stays queued for it); the
+// first install starts the thread. Calls from several threads are taken one at a time. The
+// result: the hooks the request is about are in place (install) or gone (removal); false past
+// the deadline.
 bool RunHookRequest(HookRequest request);
 
 }  // namespace ostrel::kelvo

@@ -24,6 +24,11 @@ LRESULT CALLBACK WatchProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
         watchHandlers.dropMouseHook();
         return 0;
       }
+      if (message == ReinstallCountMessage) return static_cast<LRESULT>(watchHandlers.reinstalls());
+      if (message == StallThreadMessage) {
+        ::Sleep(static_cast<DWORD>(wParam));
+        return 0;
+      }
 #endif
       return ::DefWindowProcW(window, message, wParam, lParam);
   }

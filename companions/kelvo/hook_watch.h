@@ -8,7 +8,8 @@ namespace ostrel::kelvo {
 
 struct WatchHandlers {
   void (*check)(bool resumed) = nullptr;  // once a second, and at a resume with resumed set
-  void (*dropMouseHook)() = nullptr;      // the test build's route (test_route.h)
+  void (*dropMouseHook)() = nullptr;      // the test build's routes (test_route.h)
+  unsigned (*reinstalls)() = nullptr;
 };
 
 // Creates the window on the calling thread and starts its timer; false when the window cannot

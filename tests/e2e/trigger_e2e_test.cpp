@@ -211,6 +211,105 @@ TEST_F(TriggerTest, ADroppedMouseHookIsPutBackAndTheNextGestureLaunches) {
   EXPECT_EQ(Launches(), 2) << "one gesture, one launch: a single mouse hook";
 }
 
+// A resume from sleep has the hook library install its hooks afresh, here while the button is
+// held between the two directions of a gesture: the press is still the run's, the run goes on to
+// the longer gesture, and the release stays the library's, so the window below hears nothing.
+TEST_F(TriggerTest, AResumeNoticeDuringAGestureKeepsThePressAndTheLongerGestureFires) {
+  const MarkerCommand right(folder_ / "right.cmd", outputFolder() / "right.txt");
+  const MarkerCommand rightDown(folder_ / "rightdown.cmd", outputFolder() / "rightdown.txt");
+  ASSERT_TRUE(StartProgram(TriggerStore({{"0 ", right.Bound()}, {"0 270 ", rightDown.Bound()}})));
+  right.Write();
+  rightDown.Write();
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s));
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  // Inside clicklog's window (830, 60, 180 x 160): right 60 px, the notice, down 60 px.
+  const Point from{850, 80};
+  input().MouseMove(from);
+  input().MouseDown(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms))
+      << "no run started; Button1: " << Button1Caption();
+  // Moves of 30 px, each a step whenever the run reads it, so that every step is straight.
+  for (int dx : {30, 60}) input().MouseMove({from.x + dx, from.y});
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{from.x + 60, from.y}; }, 5s, 20ms));
+  probe().SendResumeNotice();
+  EXPECT_EQ(Button1Caption(), "Waiting...") << "the reinstall ended the run";
+  for (int dy : {30, 60}) input().MouseMove({from.x + 60, from.y + dy});
+  input().MouseUp(MouseButton::Middle);
+
+  EXPECT_TRUE(PollUntil([&] { return rightDown.Launches() == 1; }, 10s, 50ms))
+      << "the longer gesture did not fire";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+  // The launch is the release's: a release let through would have reached clicklog by now.
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(right.Launches(), 0) << "the shorter gesture fired";
+  EXPECT_THAT(log.Received(), IsEmpty()) << "the window below got part of the gesture's click";
+}
+
+// The hook library's test build keeps its hook thread busy, as a thread that has stalled: the
+// removals at a close request wait for it no longer than the library's deadline, and the program
+// ends.
+TEST_F(TriggerTest, AStalledHookThreadDoesNotHoldTheEnd) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  probe().StallHookThread(120s);
+  probe().Close();
+  EXPECT_TRUE(PollUntil([&] { return !program().Running(); }, 20s, 100ms)) << "the close request hung";
+}
+
+// A toggle of the trigger waits for the stalled thread no longer than the deadline and the window
+// goes on answering; the next requests, with one still queued, do not wait at all.
+TEST_F(TriggerTest, AStalledHookThreadHoldsNeitherAToggleNorTheEnd) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartWithGesture());
+  probe().StallHookThread(120s);
+
+  probe().Click("UseMouse");  // the trigger off: UnInstallHook
+  EXPECT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 15s, 100ms)) << "the toggle hung";
+  EXPECT_EQ(Button1Caption(), "Start");
+  probe().Click("UseMouse");  // and on again: InstallHook
+  EXPECT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 15s, 100ms)) << "the toggle hung";
+
+  probe().Close();
+  EXPECT_TRUE(PollUntil([&] { return !program().Running(); }, 20s, 100ms)) << "the close request hung";
+}
+
+// The hook check tells a dead hook by input that no hook saw, against the system's last-input
+// time and its own clock: neither gestures drawn with real input nor a replay, which moves the
+// cursor by SetCursorPos, have it install a healthy hook again. (Under Wine a SetCursorPos comes
+// back to the hooks as a move, so a cursor moved by a program is shown by the check's table.)
+TEST_F(TriggerTest, NeitherRealGesturesNorAReplayReinstallAHealthyHook) {
+  UseHookLibraryTestRoute();
+  ASSERT_TRUE(StartProgram(TriggerStore({{"0 ", mark_.Bound()},
+                                         {"0 90 180 270 0 90 180 270 0 90 180 270 ", mark_.Bound()}})));
+  mark_.Write();
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s));
+  ASSERT_TRUE(ShowFromTray());
+  for (int gesture = 1; gesture <= 2; ++gesture) {
+    DrawRightwardGesture(kGestureStart, true);
+    ASSERT_TRUE(PollUntil([&] { return Launches() == gesture; }, 10s, 50ms)) << "gesture " << gesture;
+    ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  }
+
+  // The long gesture selected, a real double-click on the preview replays it: twelve steps of
+  // sub-moves 25 ms apart.
+  probe().Select("List1", 1);
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List1").selection == 1; }, 5s, 50ms));
+  const WindowSnapshot snapshot = probe().List();
+  const Bounds client = ClientArea(snapshot.window);
+  const Bounds image = snapshot.Find("Image1")->bounds;
+  const Point inImage{client.left + image.left + image.width / 2, client.top + image.top + image.height / 2};
+  input().MouseMove(inImage);
+  input().Click(MouseButton::Left, 2, 100);
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() != inImage; }, 5s, 5ms)) << "no replay";
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == inImage; }, 10s, 20ms));
+  std::this_thread::sleep_for(2500ms);  // two checks after the replay's last move
+
+  EXPECT_EQ(probe().HookReinstalls(), 0);
+  EXPECT_EQ(Launches(), 2);
+}
+
 TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursorReplayed) {
   ASSERT_TRUE(StartWithGesture());
   const ClickLog log = StartClickLog("clicks", {"--hook"});

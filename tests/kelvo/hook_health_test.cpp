@@ -13,6 +13,8 @@ namespace {
 struct HealthStep {
   HealthSample sample;
   HealthDecision decision = {};
+  bool resumeBefore = false;   // the system's resume notice came before this check
+  bool reinstalled = true;     // the hooks the decision names could be installed again
 };
 
 struct HealthCase {
@@ -20,33 +22,61 @@ struct HealthCase {
   std::vector<HealthStep> steps;
 };
 
-// Samples: the cursor, Shift, then what the hooks saw and whether the system resumed.
-HealthSample At(std::int32_t x, std::int32_t y, bool shiftDown = false, bool mouseSeen = false,
-                bool keySeen = false, bool resumed = false) {
-  return {x, y, shiftDown, mouseSeen, keySeen, resumed};
+// A check at `now` with both hooks in place: the system last took input at `lastInput`, a hook
+// was last called (or the hooks installed) at `hooksCalled`.
+HealthSample Input(std::uint32_t now, std::uint32_t lastInput, std::uint32_t hooksCalled) {
+  return {now, true, true, lastInput, hooksCalled, false, false};
+}
+// A check where only Shift and the keyboard hook tell: no input unseen.
+HealthSample Keys(bool shiftDown, bool keySeen = false) {
+  return {10000, true, true, 9000, 9000, shiftDown, keySeen};
+}
+HealthSample MouseHookRemoved(HealthSample sample) {
+  sample.allInputHooked = false;
+  return sample;
+}
+HealthSample LastInputUnreadable(HealthSample sample) {
+  sample.lastInputKnown = false;
+  return sample;
 }
 
-constexpr HealthDecision kMouse{true, false};
 constexpr HealthDecision kKeyboard{false, true};
 constexpr HealthDecision kBoth{true, true};
 
 const std::vector<HealthCase> kHealthCases = {
-    {"TheFirstCheckOnlyRemembers", {{At(100, 100)}, {At(100, 100)}}},
-    {"AMoveTheMouseHookSawIsHealthy", {{At(100, 100)}, {At(300, 120, false, true)}}},
-    {"AMoveTheMouseHookDidNotSeeReinstallsIt", {{At(100, 100)}, {At(300, 120), kMouse}}},
-    {"ACursorAtRestSaysNothing", {{At(100, 100)}, {At(100, 100)}, {At(100, 100)}}},
-    {"AOnePixelMoveUnseenIsEnough", {{At(100, 100)}, {At(101, 100), kMouse}}},
-    {"TheNextCheckComparesWithTheLastOne",
-     {{At(100, 100)}, {At(300, 100), kMouse}, {At(300, 100)}, {At(310, 100), kMouse}}},
-    {"AShiftPressTheKeyboardHookSawIsHealthy", {{At(5, 5)}, {At(5, 5, true, false, true)}}},
-    {"AShiftPressUnseenReinstallsTheKeyboardHook", {{At(5, 5)}, {At(5, 5, true), kKeyboard}}},
-    {"AShiftReleaseUnseenToo", {{At(5, 5, true)}, {At(5, 5, false), kKeyboard}}},
-    {"ShiftHeldThroughTwoChecksSaysNothing", {{At(5, 5, true)}, {At(5, 5, true)}}},
-    {"BothDeadAtOnce", {{At(5, 5)}, {At(50, 5, true), kBoth}}},
-    {"AResumeReinstallsBothEvenAtTheFirstCheck",
-     {{At(5, 5, false, false, false, true), kBoth}, {At(5, 5)}}},
-    {"AResumeReinstallsBothWhateverTheHooksSaw",
-     {{At(5, 5)}, {At(5, 5, false, true, true, true), kBoth}}},
+    {"InputAHookWasCalledForIsHealthy", {{Input(10000, 9000, 9000)}, {Input(11000, 10900, 10901)}}},
+    {"InputNoHookWasCalledForReinstallsBoth", {{Input(10000, 9400, 9000), kBoth}}},
+    {"TheFirstCheckJudgesToo", {{Input(10000, 9000, 2000), kBoth}}},
+    {"UnseenInputWithinTheGraceWaitsForItsHookCall",
+     {{Input(10000, 9600, 9000)}, {Input(11000, 9600, 9000), kBoth}}},
+    {"AHookCallThatCameLateWithinTheGraceIsHealthy",
+     {{Input(10000, 9600, 9000)}, {Input(11000, 9600, 9610)}}},
+    {"InputJustAtTheGraceCounts", {{Input(10000, 9500, 9000), kBoth}}},
+    // The recorder, the replay or any other program moving the cursor by SetCursorPos: the
+    // system's last input stays where it was, whatever the cursor does, and no hook is called.
+    {"CursorMovesByProgramsTakeNoInputAndReinstallNothing",
+     {{Input(10000, 5000, 5000)}, {Input(11000, 5000, 5000)}, {Input(12000, 5000, 5000)},
+      {Input(13000, 5000, 5000)}, {Input(14000, 5000, 5000)}, {Input(15000, 5000, 5000)}}},
+    {"AnInstallAfterTheInputCountsAsSeen", {{Input(10000, 9000, 9500)}}},
+    {"TheNextUnseenInputAfterAReinstallReinstallsAgain",
+     {{Input(10000, 9000, 8000), kBoth}, {Input(11000, 9000, 10000)}, {Input(12000, 11200, 10000), kBoth}}},
+    {"WithTheMouseHookRemovedMouseInputIsNoHooksToSee",
+     {{MouseHookRemoved(Input(10000, 9000, 2000))}, {MouseHookRemoved(Input(11000, 10000, 2000))}}},
+    {"AnUnreadableLastInputSaysNothing", {{LastInputUnreadable(Input(10000, 9000, 2000))}}},
+    {"UnseenInputAcrossTheTickCountsWrap", {{Input(0x00000100, 0xFFFFFE00, 0xFFFFF000), kBoth}}},
+    {"SeenInputAcrossTheTickCountsWrap", {{Input(0x00000300, 0xFFFFFE00, 0x00000010)}}},
+    {"AShiftPressTheKeyboardHookSawIsHealthy", {{Keys(false)}, {Keys(true, true)}}},
+    {"AShiftPressUnseenReinstallsTheKeyboardHook", {{Keys(false)}, {Keys(true), kKeyboard}}},
+    {"AShiftReleaseUnseenToo", {{Keys(true)}, {Keys(false), kKeyboard}}},
+    {"ShiftHeldThroughTwoChecksSaysNothing", {{Keys(true)}, {Keys(true)}}},
+    {"AResumeReinstallsBoth", {{Keys(false)}, {Keys(false), kBoth, true}, {Keys(false)}}},
+    {"AResumeReinstallsBothEvenAtTheFirstCheck", {{Keys(false), kBoth, true}, {Keys(false)}}},
+    // At a wake-up the lock screen has the input: nothing can be read, the notice still acts.
+    {"AResumeIsActedOnWhenNothingCanBeRead",
+     {{LastInputUnreadable(Input(10000, 0, 9000)), kBoth, true}, {Keys(false)}}},
+    {"AResumeIsKeptUntilTheHooksAreInstalledAgain",
+     {{Keys(false), kBoth, true, false}, {Keys(false), kBoth, false, false}, {Keys(false), kBoth},
+      {Keys(false)}}},
 };
 
 class HealthRules : public ::testing::TestWithParam<HealthCase> {};
@@ -54,60 +84,24 @@ class HealthRules : public ::testing::TestWithParam<HealthCase> {};
 TEST_P(HealthRules, EachCheckReinstallsWhatHasStoppedWorking) {
   HookHealth health;
   const auto& steps = GetParam().steps;
-  for (std::size_t i = 0; i < steps.size(); ++i)
-    EXPECT_EQ(health.Check(steps[i].sample), steps[i].decision) << "check " << i;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    if (steps[i].resumeBefore) health.NoteResume();
+    const HealthDecision decision = health.Check(steps[i].sample);
+    EXPECT_EQ(decision, steps[i].decision) << "check " << i;
+    if (decision != HealthDecision{}) health.Reinstalled(steps[i].reinstalled);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HealthRules, ::testing::ValuesIn(kHealthCases),
                          [](const auto& info) { return info.param.name; });
 
-TEST(HookHealth, AfterForgetTheNextCheckOnlyRemembers) {
+TEST(HookHealth, AfterForgetShiftsStateBeforeSaysNothing) {
   HookHealth health;
-  health.Check(At(100, 100));
+  health.Check(Keys(false));
   health.Forget();
-  EXPECT_EQ(health.Check(At(400, 400, true)), HealthDecision{});
-  EXPECT_EQ(health.Check(At(500, 400, true)), kMouse);
+  EXPECT_EQ(health.Check(Keys(true)), HealthDecision{});
+  EXPECT_EQ(health.Check(Keys(false)), kKeyboard);
 }
-
-struct LostReleaseCase {
-  std::string name;
-  std::uint32_t press;       // swallowed before the reinstall; 0 none
-  bool buttonDown;           // the held button is down after the reinstall
-  std::vector<std::uintptr_t> reports;
-  std::uint8_t heldAfter;
-};
-
-const std::vector<LostReleaseCase> kLostReleases = {
-    {"AMiddlePressWhoseReleaseWasLostGetsItsRelease", WmMButtonDown, false, {WmMButtonUp}, 0},
-    {"ALeftPressToo", WmLButtonDown, false, {WmLButtonUp}, 0},
-    {"ARightPressToo", WmRButtonDown, false, {WmRButtonUp}, 0},
-    {"AButtonStillDownKeepsItsPressForTheNewHook", WmMButtonDown, true, {}, 2},
-    {"NoPressNoReport", 0, false, {}, 0},
-};
-
-class LostReleases : public ::testing::TestWithParam<LostReleaseCase> {};
-
-TEST_P(LostReleases, APressInProgressIsStillFollowedByItsRelease) {
-  const LostReleaseCase& c = GetParam();
-  constexpr BlockView kBlock{true, 0};
-  MousePolicy policy;
-  if (c.press != 0) {
-    const BlockView block{true, ButtonOf(c.press)};
-    ASSERT_TRUE(policy.Decide({c.press, 100, 100, false}, block).swallow);
-  }
-  const Decision decision = ReleaseLostWithTheHook(policy, c.buttonDown);
-  std::vector<std::uintptr_t> reports;
-  for (std::size_t i = 0; i < decision.count; ++i) reports.push_back(decision.reports[i].code);
-  EXPECT_EQ(reports, c.reports);
-  EXPECT_EQ(policy.HeldButton(), c.heldAfter);
-  // Whatever the new hook sees next, a release it reports has a press the program heard of.
-  if (c.heldAfter == 0) {
-    EXPECT_EQ(policy.Decide({WmMButtonUp, 100, 100, false}, kBlock).count, 0u);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, LostReleases, ::testing::ValuesIn(kLostReleases),
-                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace ostrel::kelvo

@@ -156,6 +156,15 @@ void Probe::SetClipboard(std::string_view utf8Text) {
 }
 
 void Probe::DropMouseHook() { Run({"drop-mouse-hook"}); }
+void Probe::SendResumeNotice() { Run({"resume-notice"}); }
+int Probe::HookReinstalls() {
+  for (const auto& record : SplitRecords(Run({"hook-reinstalls"})))
+    if (record.size() == 2 && record[0] == "reinstalls") return std::stoi(record[1]);
+  throw std::runtime_error("the probe printed no reinstalls record");
+}
+void Probe::StallHookThread(std::chrono::milliseconds duration) {
+  Run({"stall-hook-thread", std::to_string(duration.count())});
+}
 
 namespace {
 

@@ -60,6 +60,13 @@ class Probe {
   void SetClipboard(std::string_view utf8Text);
   // The hook library's test build drops its mouse hook as Windows would (UseHookLibraryTestRoute).
   void DropMouseHook();
+  // The system's resume from sleep, sent to the hook library's watch; returns once handled.
+  void SendResumeNotice();
+  // The hook library's test build keeps its hook thread busy for that long, as a thread that
+  // has stalled (UseHookLibraryTestRoute); returns at once.
+  void StallHookThread(std::chrono::milliseconds duration);
+  // How often the hook library's test build has installed a hook again since it started.
+  int HookReinstalls();
 
   // The program as a whole (see probe_shell_commands.h).
   bool TrayIconExists();

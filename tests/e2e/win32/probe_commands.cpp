@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <string>
 #include <string_view>
 
 #include "dialog_commands.h"
@@ -43,6 +44,11 @@ const char kProbeUsage[] =
     "  close                      posts WM_CLOSE to the main window\n"
     "  drop-mouse-hook            has the hook library's test build drop its mouse hook, as\n"
     "                             Windows drops a hook that answered too slowly\n"
+    "  resume-notice              sends the hook library's watch the system's resume from sleep\n"
+    "                             (PBT_APMRESUMEAUTOMATIC); returns once it has been handled\n"
+    "  stall-hook-thread <ms>     has the hook library's test build keep its thread busy for ms\n"
+    "  hook-reinstalls            how often the hook library's test build has installed a hook\n"
+    "                             again (record: reinstalls <count>)\n"
     "Keys go to the named control, else to the program's focus window, else the main window.\n"
     "Texts given as arguments may use \\\\, \\t, \\n, \\r and \\uXXXX.\n"
     "Records (tab-separated, fields escaped the same way):\n"
@@ -402,6 +408,32 @@ int RunProbeCommand(const std::vector<std::wstring>& arguments, std::string& out
     return 0;
   }
   if (const auto code = RunInputProbeCommand(arguments, out)) return *code;
+  if (command == L"resume-notice") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(watch, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0, SMTO_NORMAL, 10000,
+                             &result))
+      throw ProbeError("the hook library's watch did not answer the resume notice");
+    return 0;
+  }
+  if (command == L"hook-reinstalls") {
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    DWORD_PTR count = 0;
+    if (!SendMessageTimeoutW(watch, kelvo::ReinstallCountMessage, 0, 0, SMTO_NORMAL, 10000, &count))
+      throw ProbeError("the hook library's watch did not answer");
+    out += "reinstalls\t" + std::to_string(count) + "\n";
+    return 0;
+  }
+  if (command == L"stall-hook-thread") {
+    if (arguments.size() < 2) throw ProbeError("stall-hook-thread needs milliseconds");
+    const HWND watch = FindWindowExW(HWND_MESSAGE, nullptr, kelvo::WatchWindowClass, nullptr);
+    if (!watch) throw ProbeError("no watch window of the hook library");
+    const unsigned long milliseconds = std::wcstoul(arguments[1].c_str(), nullptr, 10);
+    PostMessageW(watch, kelvo::StallThreadMessage, static_cast<WPARAM>(milliseconds), 0);
+    return 0;
+  }
   if (const auto code = RunReportProbeCommand(arguments, out)) return *code;
   if (const auto code = RunShellProbeCommand(arguments, out)) return *code;
   if (command == L"close") {
