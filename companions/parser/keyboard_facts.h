@@ -16,6 +16,11 @@ struct LayoutKey {
   bool shift = false;
   bool control = false;
   bool alt = false;
+  // The key only marks an accent for the next key (a dead key): alone it types nothing.
+  bool dead = false;
+  // Caps Lock is on and turns this key's letter into its other case: typed without a modifier,
+  // the key needs the opposite Shift.
+  bool capsLockShifts = false;
   friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 
