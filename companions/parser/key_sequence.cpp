@@ -169,12 +169,12 @@ class Translator {
     PressWithLayoutModifiers(*key, count);
   }
 
-  // The key that types the character with nothing held: not a dead key, which types nothing by
-  // itself, and not one needing Alt without Ctrl, which is a menu shortcut rather than a character
-  // (Ctrl with Alt is AltGr).
+  // The key that types the character with nothing held: one that does type it (not a dead key,
+  // which types nothing by itself), and not one needing Alt without Ctrl, which is a menu
+  // shortcut rather than a character (Ctrl with Alt is AltGr).
   std::optional<LayoutKey> TypingKeyOf(const std::u16string& units) const {
     std::optional<LayoutKey> key = facts_.KeyFor(units);
-    if (!key || key->dead || (key->alt && !key->control)) return std::nullopt;
+    if (!key || !key->typesTheCharacter || (key->alt && !key->control)) return std::nullopt;
     if (key->capsLockShifts) key->shift = !key->shift;
     return key;
   }

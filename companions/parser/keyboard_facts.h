@@ -16,8 +16,10 @@ struct LayoutKey {
   bool shift = false;
   bool control = false;
   bool alt = false;
-  // The key only marks an accent for the next key (a dead key): alone it types nothing.
-  bool dead = false;
+  // Pressed with these modifiers the key types the character. Not so for a dead key, which only
+  // marks an accent for the next key, nor where the system's translation of the key disagrees
+  // with the layout's table (seen under Wine when its keyboard is not the X server's).
+  bool typesTheCharacter = true;
   // Caps Lock is on and turns this key's letter into its other case: typed without a modifier,
   // the key needs the opposite Shift.
   bool capsLockShifts = false;

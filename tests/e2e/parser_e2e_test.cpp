@@ -192,6 +192,101 @@ TEST_F(ScriptTest, AClickOfTheTriggerWhileTheMessageIsOpenLeavesTheProgramStoppe
   EXPECT_EQ(Button1Caption(), "Start") << "a run started that no release ends";
 }
 
+TEST_F(ScriptTest, KeysAfterAMessageGoToTheWindowThatWasInFront) {
+  ASSERT_TRUE(StartWithScript("*Hello,,message hi; keys abc"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return BoxShowing("hi").has_value(); }, 10s, 100ms)) << "no message box";
+  input().Key("Return");
+
+  EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= 3; }, 10s, 50ms)) << "typed: " << log().Typed().size();
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  EXPECT_EQ(log().Typed(), u"abc");
+}
+
+// A letter goes as its key, so that a program acting on keys (a single-letter shortcut) sees it.
+TEST_F(ScriptTest, ALetterArrivesAsItsKey) {
+  ASSERT_TRUE(StartWithScript("*Next,,keys j"));
+
+  DrawGesture();
+
+  EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= 1; }, 10s, 50ms));
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  EXPECT_THAT(log().Keys(), ElementsAre("keydown 74", "keyup 74"));
+  EXPECT_EQ(log().Typed(), u"j");
+}
+
+// While a script waits, the trigger is passive: a plain click of the trigger button reaches the
+// window under the cursor as it is made (clicklog's own hook sees it physical, and no replay
+// follows), before the wait ends and the keys after it are typed.
+TEST_F(ScriptTest, APlainClickOfTheTriggerDuringAWaitReachesItsWindowBeforeTheWaitEnds) {
+  ASSERT_TRUE(StartWithScript("*Pause,,keys a; wait 3000; keys x"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return log().Typed() == u"a"; }, 10s, 20ms)) << "the script did not begin";
+  input().MouseMove(kLogWindowCentre);
+  input().Click(MouseButton::Middle);
+
+  ASSERT_TRUE(PollUntil([&] { return log().Typed() == u"ax"; }, 10s, 50ms)) << "the script did not end";
+  std::vector<std::string> buttons;
+  for (const LogLine& line : log().Lines()) {
+    if (line.event == "char" && line.first == 'x') break;
+    if (line.event == "mdown" || line.event == "mup") buttons.push_back(line.event);
+  }
+  EXPECT_THAT(buttons, ElementsAre("mdown", "mup")) << "the click did not reach the window during the wait";
+  std::vector<std::string> middle;
+  for (const std::string& hooked : log().Hooked())
+    if (hooked.starts_with("mdown") || hooked.starts_with("mup")) middle.push_back(hooked);
+  // The gesture's press and release, then the click, all physical: nothing was replayed.
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0", "mdown 0", "mup 0"));
+}
+
+// Esc stops a script in the middle of a long keys statement; the Shift it holds goes up.
+TEST_F(ScriptTest, EscEndsALongKeysAndReleasesItsShift) {
+  std::string groups;
+  for (int group = 0; group < 100; ++group) groups += "{d 100}";
+  ASSERT_TRUE(StartWithScript("*Long,,keys +(" + groups + ")"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return log().Typed().size() >= 20; }, 10s, 20ms)) << "the script did not begin";
+  input().Key("Escape");
+
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 10s, 50ms)) << "the script went on";
+  std::this_thread::sleep_for(500ms);
+  const std::size_t typed = log().Typed().size();
+  EXPECT_LT(typed, 10000u);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(log().Typed().size(), typed) << "keys came after the script ended";
+  const std::vector<std::string> keys = log().Keys();
+  const auto lastShift = std::find_if(keys.rbegin(), keys.rend(), [](const std::string& key) { return key.ends_with(" 16"); });
+  ASSERT_NE(lastShift, keys.rend());
+  EXPECT_EQ(*lastShift, "keyup 16") << "Shift was left down";
+}
+
+// A relative target is started from the folder the script runs in, the program's; a target that
+// cannot be started ends the script.
+TEST_F(ScriptTest, ARelativeBatchFileRunsFromTheProgramsFolderAndAMissingOneEndsTheScript) {
+  const std::filesystem::path marker = outputFolder() / "rel.txt";
+  ASSERT_TRUE(StartWithScript("*Rel,,run tools\\rel.cmd; keys ok; run tools\\missing.cmd; keys no"));
+  const std::filesystem::path tools = programFolder().path() / "tools";
+  std::filesystem::create_directories(tools);
+  std::ofstream(tools / "rel.cmd", std::ios::binary) << "@echo %CD%> \"" << WindowsPath(marker) << "\"\r\n";
+
+  DrawGesture();
+
+  ASSERT_TRUE(PollUntil([&] { return std::filesystem::exists(marker) && std::filesystem::file_size(marker) > 0; },
+                        10s, 50ms))
+      << "the batch file did not run";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 10s, 50ms));
+  std::this_thread::sleep_for(300ms);
+  std::ifstream in(marker);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  EXPECT_EQ(line, WindowsPath(tools));
+  EXPECT_EQ(log().Typed(), u"ok");
+}
+
 class BrokenScriptTest : public ScriptTest, public ::testing::WithParamInterface<Language> {};
 
 TEST_P(BrokenScriptTest, ShowsTheParseErrorBoxOfTheLanguageAndTypesNothing) {

@@ -193,7 +193,7 @@ class LayoutWithExtras : public FixedKeyboard {
   }
   std::optional<LayoutKey> KeyFor(std::u16string_view character) const override {
     if (character == u"\u20AC") return LayoutKey{'E', false, true, true};           // the euro sign on AltGr+E
-    if (character == u"\u00B4") return LayoutKey{0xDD, false, false, false, true};  // the acute accent, dead
+    if (character == u"\u00B4") return LayoutKey{0xDD, false, false, false, false};  // the acute accent, dead
     if (character == u"\u00A7") return LayoutKey{'S', false, false, true};          // Alt alone
     std::optional<LayoutKey> key = FixedKeyboard::KeyFor(character);
     if (key && character[0] >= u'A' && character[0] <= u'z' && key->virtualKey >= 'A') key->capsLockShifts = capsLock;
