@@ -51,24 +51,36 @@ class ScriptTest : public WineTest {
   static constexpr Point kLogWindowCentre{920, 140};  // clicklog's client area, clear of the main window
 
   // The trigger on with the middle button and the rightward gesture (0) bound to command; then
-  // clicklog, clicked so that it is the window in front.
-  ::testing::AssertionResult StartWithScript(const std::string& command, const Language& language = kEnglish) {
+  // clicklog, clicked so that it is the window in front. With logWindowFirst clicklog starts
+  // before the program, as a window the user had open already.
+  ::testing::AssertionResult StartWithScript(const std::string& command, const Language& language = kEnglish,
+                                             bool logWindowFirst = false) {
     language_ = language;
+    if (logWindowFirst) {
+      if (auto started = StartLogWindow(); !started) return started;
+    }
     auto started = StartProgram(std::string("[Main]\r\nLanguage=") + language.stored +
                                 "\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + command + "\r\n");
     if (!started) return started;
     if (!TriggerShowsOn(probe(), 10s))
       return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
+    if (!logWindowFirst) {
+      if (auto started = StartLogWindow(); !started) return started;
+    }
+    input().MouseMove(kLogWindowCentre);
+    input().Click(MouseButton::Left);
+    if (!PollUntil([&] { return log_->Has("lup"); }, 5s, 50ms))
+      return ::testing::AssertionFailure() << "clicklog did not get its click";
+    return ::testing::AssertionSuccess();
+  }
+
+  ::testing::AssertionResult StartLogWindow() {
     log_.emplace(outputFolder() / "keys.log");
     session().StartWine({binaries().uiprobeExe.parent_path().string() + "/clicklog.exe", "--log", "keys.log", "--rect",
                          "830", "60", "180", "160", "--keys", "--size", "--hook"},
                         outputFolder(), outputFolder() / "clicklog.out");
     if (!PollUntil([&] { return log_->Has("ready"); }, 15s, 50ms))
       return ::testing::AssertionFailure() << "clicklog did not start";
-    input().MouseMove(kLogWindowCentre);
-    input().Click(MouseButton::Left);
-    if (!PollUntil([&] { return log_->Has("lup"); }, 5s, 50ms))
-      return ::testing::AssertionFailure() << "clicklog did not get its click";
     return ::testing::AssertionSuccess();
   }
 
@@ -192,8 +204,10 @@ TEST_F(ScriptTest, AClickOfTheTriggerWhileTheMessageIsOpenLeavesTheProgramStoppe
   EXPECT_EQ(Button1Caption(), "Start") << "a run started that no release ends";
 }
 
+// The user's window was open before the program started: when the box closes, the system gives
+// the foreground to the desktop, and the script gives it back.
 TEST_F(ScriptTest, KeysAfterAMessageGoToTheWindowThatWasInFront) {
-  ASSERT_TRUE(StartWithScript("*Hello,,message hi; keys abc"));
+  ASSERT_TRUE(StartWithScript("*Hello,,message hi; keys abc", kEnglish, true));
 
   DrawGesture();
   ASSERT_TRUE(PollUntil([&] { return BoxShowing("hi").has_value(); }, 10s, 100ms)) << "no message box";
