@@ -2,7 +2,9 @@
 // script bound to it through parser.dll, and the window in front receives exactly what the script
 // says: its characters, a chord key by key, a minimise; a run opens its target with its arguments
 // in the target's folder; a message shows with the label as caption; a broken script shows the
-// program's parse error box in its language and types nothing.
+// program's parse error box in its language and types nothing. While a script runs the program
+// answers and the trigger is passive; Esc and 30 s end a script; a letter arrives as its key;
+// the keys after a message reach the window that was in front; a relative target runs.
 //
 // clicklog.exe is the window in front: with --keys it logs the key messages and characters it
 // receives, with --size its minimising, with --hook the real button events ahead of the program.
@@ -275,6 +277,25 @@ TEST_F(ScriptTest, EscEndsALongKeysAndReleasesItsShift) {
   const auto lastShift = std::find_if(keys.rbegin(), keys.rend(), [](const std::string& key) { return key.ends_with(" 16"); });
   ASSERT_NE(lastShift, keys.rend());
   EXPECT_EQ(*lastShift, "keyup 16") << "Shift was left down";
+}
+
+// Waits of 40 s in all: the program answers while they run, and the script ends at 30 s, before
+// its last keys.
+TEST_F(ScriptTest, AScriptEndsAfterThirtySecondsAndTheProgramAnswersMeanwhile) {
+  ASSERT_TRUE(StartWithScript("*Long,,keys a; wait 10000; wait 10000; wait 10000; wait 10000; keys x"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return log().Typed() == u"a"; }, 10s, 20ms)) << "the script did not begin";
+  const auto began = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(12s);  // into the second wait
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Button1Caption(), "Waiting...");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "the program did not answer during the wait";
+
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 30s, 100ms)) << "the script went on";
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 38s) << "the script ran its 40 s";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(log().Typed(), u"a");
 }
 
 // A relative target is started from the folder the script runs in, the program's; a target that
