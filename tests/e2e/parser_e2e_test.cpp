@@ -213,6 +213,7 @@ TEST_F(ScriptTest, KeysAfterAMessageGoToTheWindowThatWasInFront) {
 
   DrawGesture();
   ASSERT_TRUE(PollUntil([&] { return BoxShowing("hi").has_value(); }, 10s, 100ms)) << "no message box";
+  Screenshot("message-box");
   input().Key("Return");
 
   EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= 3; }, 10s, 50ms)) << "typed: " << log().Typed().size();
