@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parser/key_sequence.h"
+#include "parser/run_target.h"
 #include "parser/script_text.h"
 
 namespace ostrel::parser {
@@ -117,7 +118,7 @@ class CommandParser {
     }
     if (run.target.empty()) throw ParseError{argument.position, "an empty target"};
     run.parameters = std::string(argument.text.substr(SkipBlanks(argument.text, targetEnd)));
-    run.directory = DirectoryOf(run.target);
+    run.directory = DirectoryOf(run.target, facts_);
     return run;
   }
 
@@ -186,18 +187,6 @@ class CommandParser {
       quoted.value += character;
       ++scan;
     }
-  }
-
-  // The target cut back to its last backslash, kept, counted by characters: in a multi-byte
-  // code page the second byte of a character can be the backslash's byte.
-  std::string DirectoryOf(std::string_view target) const {
-    std::size_t cut = 0;
-    for (std::size_t at = 0; at < target.size();) {
-      const std::size_t length = facts_.CharacterLength(target.substr(at));
-      if (length == 1 && target[at] == '\\') cut = at + 1;
-      at += length;
-    }
-    return std::string(target.substr(0, cut));
   }
 
   std::string_view command_;

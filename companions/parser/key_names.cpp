@@ -15,7 +15,7 @@ struct KeyName {
 
 // Virtual-key codes of the system. Keys that sit in the keyboard's extended set are sent as
 // such, so that a program reading scan codes sees the arrow key and not the number pad's.
-constexpr std::array<KeyName, 30> kKeyNames{{
+constexpr std::array<KeyName, 40> kKeyNames{{
     {"ENTER", {0x0D, false}},
     {"TAB", {0x09, false}},
     {"ESC", {0x1B, false}},
@@ -36,6 +36,16 @@ constexpr std::array<KeyName, 30> kKeyNames{{
     {"LEFT", {0x25, true}},
     {"RIGHT", {0x27, true}},
     {"SPACE", {0x20, false}},
+    {"BREAK", {0x03, true}},  // Ctrl+Break's own key
+    {"CAPSLOCK", {0x14, false}},
+    {"HELP", {0x2F, false}},
+    {"NUMLOCK", {0x90, true}},
+    {"PRTSC", {0x2C, true}},
+    {"SCROLLLOCK", {0x91, false}},
+    {"ADD", {0x6B, false}},  // the number pad's arithmetic keys
+    {"SUBTRACT", {0x6D, false}},
+    {"MULTIPLY", {0x6A, false}},
+    {"DIVIDE", {0x6F, true}},
     {"VOLUME_UP", {0xAF, true}},
     {"VOLUME_DOWN", {0xAE, true}},
     {"VOLUME_MUTE", {0xAD, true}},

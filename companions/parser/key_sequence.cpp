@@ -141,13 +141,21 @@ class Translator {
     Press(*key, count);
   }
 
-  // A character alone is typed as itself, whatever the layout. Under a modifier it must be a
+  // A character alone is typed by the key of the layout that types it, so that a program acting
+  // on keys (a single-letter shortcut) sees the key it knows; only a character that no key types
+  // by itself goes as the character alone, whatever the layout. Under a modifier it must be a
   // key: the letters and digits are their own keys on every layout (an upper-case letter adds
   // Shift), any other character is looked up on the layout with the modifiers it needs.
   void Character(std::string_view character, std::size_t at, int count) {
     const std::u16string units = facts_.ToUnicode(character);
-    if (units.empty()) throw ParseError{at, "not a character of the system's code page"};
+    // A byte the code page leaves undefined converts to a C1 control code, which no one types.
+    if (units.empty() || (units.size() == 1 && units[0] >= 0x80 && units[0] <= 0x9F))
+      throw ParseError{at, "not a character of the system's code page"};
     if (held_.empty()) {
+      if (const std::optional<LayoutKey> key = TypingKeyOf(units)) {
+        PressWithLayoutModifiers(*key, count);
+        return;
+      }
       for (int repeat = 0; repeat < count; ++repeat) {
         for (const char16_t unit : units) {
           events_.push_back({KeyEvent::Kind::Unicode, unit, false, false});
@@ -158,12 +166,26 @@ class Translator {
     }
     const std::optional<LayoutKey> key = LayoutKeyOf(character, units);
     if (!key) throw ParseError{at, "no key types \"" + std::string(character) + "\" with a modifier"};
+    PressWithLayoutModifiers(*key, count);
+  }
+
+  // The key that types the character with nothing held: one that does type it (not a dead key,
+  // which types nothing by itself), and not one needing Alt without Ctrl, which is a menu
+  // shortcut rather than a character (Ctrl with Alt is AltGr).
+  std::optional<LayoutKey> TypingKeyOf(const std::u16string& units) const {
+    std::optional<LayoutKey> key = facts_.KeyFor(units);
+    if (!key || !key->typesTheCharacter || (key->alt && !key->control)) return std::nullopt;
+    if (key->capsLockShifts) key->shift = !key->shift;
+    return key;
+  }
+
+  void PressWithLayoutModifiers(const LayoutKey& key, int count) {
     std::vector<NamedKey> extra;
-    if (key->shift && !Holds(ShiftKey)) extra.push_back(ShiftKey);
-    if (key->control && !Holds(ControlKey)) extra.push_back(ControlKey);
-    if (key->alt && !Holds(AltKey)) extra.push_back(AltKey);
+    if (key.shift && !Holds(ShiftKey)) extra.push_back(ShiftKey);
+    if (key.control && !Holds(ControlKey)) extra.push_back(ControlKey);
+    if (key.alt && !Holds(AltKey)) extra.push_back(AltKey);
     for (const NamedKey& modifier : extra) Down(modifier);
-    Press({key->virtualKey, false}, count);
+    Press({key.virtualKey, false}, count);
     for (auto modifier = extra.rbegin(); modifier != extra.rend(); ++modifier) Up(*modifier);
   }
 

@@ -2,7 +2,8 @@
 // The key-sequence translator: the text of a keys statement, in the notation
 //   ^ Ctrl, % Alt, + Shift, # Win   before a key or a parenthesised group, held around it
 //   {NAME} a named key, {NAME N} or {c N} repeated N times (1 to 100), {c} the character c
-//   ~ Enter; any other character typed as itself
+//   ~ Enter; any other character typed by the layout's key for it (with the Shift or AltGr it
+//   needs there), or as the character itself when no key of the layout types it
 // turned into the key events that type it, every modifier it presses released again.
 #include <cstddef>
 #include <string_view>

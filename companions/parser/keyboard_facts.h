@@ -16,6 +16,13 @@ struct LayoutKey {
   bool shift = false;
   bool control = false;
   bool alt = false;
+  // Pressed with these modifiers the key types the character. Not so for a dead key, which only
+  // marks an accent for the next key, nor where the system's translation of the key disagrees
+  // with the layout's table (seen under Wine when its keyboard is not the X server's).
+  bool typesTheCharacter = true;
+  // Caps Lock is on and turns this key's letter into its other case: typed without a modifier,
+  // the key needs the opposite Shift.
+  bool capsLockShifts = false;
   friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
 };
 

@@ -31,7 +31,7 @@ extern "C" BOOL WINAPI ParseScript(const char* command) {
       ReportParseError(*error);
       return FALSE;
     }
-    ostrel::parser::RunScript(std::get<ostrel::parser::Script>(parsed));
+    ostrel::parser::RunScript(std::get<ostrel::parser::Script>(parsed), keyboard);
     return TRUE;
   } catch (...) {
     return FALSE;

@@ -73,5 +73,7 @@ struct ParseError {
 // The numbers of the language.
 inline constexpr std::uint32_t MaxWaitMilliseconds = 10000;
 inline constexpr int MaxKeyRepeat = 100;
+// A script ends after this much run time at most (a message box's wait for the user not counted).
+inline constexpr std::uint32_t MaxScriptMilliseconds = 30000;
 
 }  // namespace ostrel::parser

@@ -18,6 +18,7 @@ class SystemKeyboard : public KeyboardFacts {
  private:
   UINT codePage_;
   HKL layout_;
+  bool capsLockOn_;
 };
 
 }  // namespace ostrel::parser

@@ -13,6 +13,7 @@ struct ProgramFlags {
   bool StartPointDrag = false;   // the preview's start point follows the cursor
   bool Suspended = false;        // the trigger is off for the moment (Shift, full screen)
   bool ActivatedOnce = false;    // the main window has been activated; resizes reach the preview's bitmap
+  bool ScriptRunning = false;    // a script command runs: the trigger passes every press on
 };
 
 }  // namespace ostrel::model

@@ -19,8 +19,9 @@ constexpr std::uint32_t kForegroundSettle = 15;  // milliseconds
 
 }  // namespace
 
-CommandLauncher::CommandLauncher(ProgramContext& context, toolkit::Form& form1)
-    : context_(context), form1_(form1) {}
+CommandLauncher::CommandLauncher(ProgramContext& context, toolkit::Form& form1,
+                                 std::function<void()> scriptRunningChanged)
+    : context_(context), form1_(form1), scriptRunningChanged_(std::move(scriptRunningChanged)) {}
 
 void CommandLauncher::LaunchCommand(const std::string& command) {
   // Only the very first character decides: " *x" is a file name for the shell.
@@ -36,13 +37,25 @@ void CommandLauncher::RunScript(const std::string& command) {
   context_.platform.clock.Sleep(kForegroundSettle);
   ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
   context_.pump();
+  // The parser handles the program's messages while a script waits, so presses and hook reports
+  // are handled meanwhile: the trigger is passive until the reports of the script's own keys,
+  // queued by then, have been handled by the pump after it.
+  SetScriptRunning(true);
   // A missing parser.dll or ParseScript export answers false too: the box then tells the user
   // to install the parser.
   if (!context_.platform.parser.ParseScript(command)) {
+    SetScriptRunning(false);
     const std::string text(texts::InLanguage(texts::ParseError, context_.LanguageIndex).value_or(""));
     context_.platform.shell.MessageBox(form1_.Handle(), text, std::nullopt, toolkit::kErrorBoxStyle);
   }
   context_.pump();
+  SetScriptRunning(false);
+}
+
+void CommandLauncher::SetScriptRunning(bool running) {
+  if (context_.flags.ScriptRunning == running) return;
+  context_.flags.ScriptRunning = running;
+  if (scriptRunningChanged_) scriptRunningChanged_();
 }
 
 void CommandLauncher::OpenWithShell(const std::string& command) {

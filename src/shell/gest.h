@@ -92,7 +92,7 @@ class TForm1 : public toolkit::Form {
 
   // The subsystems, declared after the context and the controls they hold on to.
   TrayIcon Tray{Context.platform.shell};
-  recognition::CommandLauncher Launcher{Context, *this};
+  recognition::CommandLauncher Launcher{Context, *this, [this] { Trigger.ScriptRunningChanged(); }};
   recognition::Recognizer Recognizer{
       Context, {*this, Button1, List1, List2}, Launcher,
       {.changeTrayIcon = [this](platform::IconHandle icon) { Tray.ChangeIcon(icon); },

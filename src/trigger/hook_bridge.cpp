@@ -35,6 +35,7 @@ void HookBridge::CreateSharedBlock() {
 void HookBridge::SelectTriggerButton(std::int32_t button) {
   if (const auto messages = TriggerMessagesOf(button)) {
     messages_ = *messages;
+    selectedButton_ = static_cast<std::uint8_t>(button);
     block_.SetTriggerButton(ArmedButton(static_cast<std::uint8_t>(button)));
   }
   context_.pump();
@@ -43,8 +44,10 @@ void HookBridge::SelectTriggerButton(std::int32_t button) {
 std::uint8_t HookBridge::ArmedButton(std::uint8_t button) const {
   // The hook library swallows every press of the button in the block; while the trigger is off
   // the program ignores those presses, so none may be taken from the windows.
-  return controls_.UseMouse.Checked() ? button : 0;
+  return controls_.UseMouse.Checked() && !context_.flags.ScriptRunning ? button : 0;
 }
+
+void HookBridge::ScriptRunningChanged() { block_.SetTriggerButton(ArmedButton(selectedButton_)); }
 
 void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   const bool press = code == messages_.TriggerDown || code == messages_.TriggerNcDown;
@@ -66,6 +69,8 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
 
   const bool shift = code == kelvo::ShiftReport;
   const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
+  // The Shift keys a script sends are reported as any Shift is; the trigger is passive anyway.
+  if (shift && context_.flags.ScriptRunning) return;
   if (shift && released && context_.flags.Suspended) {
     context_.flags.Suspended = false;
     controls_.UseMouse.SetChecked(true);

@@ -56,6 +56,9 @@ class HookBridge {
   void UseRightClick();
   // The full-screen test, once a second.
   void Timer2Timer();
+  // The flag ScriptRunning changed: while a script runs the trigger is passive, so that a press
+  // made meanwhile reaches its window whole, and the script's own Shift keys suspend nothing.
+  void ScriptRunningChanged();
 
   // The window-message numbers of the chosen button, all 0 until the first selection.
   const TriggerMessages& Messages() const { return messages_; }
@@ -75,6 +78,7 @@ class HookBridge {
   TriggerControls controls_;
   SharedBlock block_;
   TriggerMessages messages_;
+  std::uint8_t selectedButton_ = 0;  // the last button selected, 0 none
   // Trigger presses reported so far, and the last of them whose release has been reported (or
   // whose mouse hook was removed): a press is held while the two differ.
   std::uint32_t lastPress_ = 0;

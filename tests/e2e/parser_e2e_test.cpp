@@ -2,7 +2,9 @@
 // script bound to it through parser.dll, and the window in front receives exactly what the script
 // says: its characters, a chord key by key, a minimise; a run opens its target with its arguments
 // in the target's folder; a message shows with the label as caption; a broken script shows the
-// program's parse error box in its language and types nothing.
+// program's parse error box in its language and types nothing. While a script runs the program
+// answers and the trigger is passive; Esc and 30 s end a script; a letter arrives as its key;
+// the keys after a message reach the window that was in front; a relative target runs.
 //
 // clicklog.exe is the window in front: with --keys it logs the key messages and characters it
 // receives, with --size its minimising, with --hook the real button events ahead of the program.
@@ -51,24 +53,36 @@ class ScriptTest : public WineTest {
   static constexpr Point kLogWindowCentre{920, 140};  // clicklog's client area, clear of the main window
 
   // The trigger on with the middle button and the rightward gesture (0) bound to command; then
-  // clicklog, clicked so that it is the window in front.
-  ::testing::AssertionResult StartWithScript(const std::string& command, const Language& language = kEnglish) {
+  // clicklog, clicked so that it is the window in front. With logWindowFirst clicklog starts
+  // before the program, as a window the user had open already.
+  ::testing::AssertionResult StartWithScript(const std::string& command, const Language& language = kEnglish,
+                                             bool logWindowFirst = false) {
     language_ = language;
+    if (logWindowFirst) {
+      if (auto started = StartLogWindow(); !started) return started;
+    }
     auto started = StartProgram(std::string("[Main]\r\nLanguage=") + language.stored +
                                 "\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + command + "\r\n");
     if (!started) return started;
     if (!TriggerShowsOn(probe(), 10s))
       return ::testing::AssertionFailure() << "UseMouse never showed the trigger on";
+    if (!logWindowFirst) {
+      if (auto started = StartLogWindow(); !started) return started;
+    }
+    input().MouseMove(kLogWindowCentre);
+    input().Click(MouseButton::Left);
+    if (!PollUntil([&] { return log_->Has("lup"); }, 5s, 50ms))
+      return ::testing::AssertionFailure() << "clicklog did not get its click";
+    return ::testing::AssertionSuccess();
+  }
+
+  ::testing::AssertionResult StartLogWindow() {
     log_.emplace(outputFolder() / "keys.log");
     session().StartWine({binaries().uiprobeExe.parent_path().string() + "/clicklog.exe", "--log", "keys.log", "--rect",
                          "830", "60", "180", "160", "--keys", "--size", "--hook"},
                         outputFolder(), outputFolder() / "clicklog.out");
     if (!PollUntil([&] { return log_->Has("ready"); }, 15s, 50ms))
       return ::testing::AssertionFailure() << "clicklog did not start";
-    input().MouseMove(kLogWindowCentre);
-    input().Click(MouseButton::Left);
-    if (!PollUntil([&] { return log_->Has("lup"); }, 5s, 50ms))
-      return ::testing::AssertionFailure() << "clicklog did not get its click";
     return ::testing::AssertionSuccess();
   }
 
@@ -190,6 +204,123 @@ TEST_F(ScriptTest, AClickOfTheTriggerWhileTheMessageIsOpenLeavesTheProgramStoppe
   EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms)) << "Button1: " << Button1Caption();
   std::this_thread::sleep_for(1s);
   EXPECT_EQ(Button1Caption(), "Start") << "a run started that no release ends";
+}
+
+// The user's window was open before the program started: when the box closes, the system gives
+// the foreground to the desktop, and the script gives it back.
+TEST_F(ScriptTest, KeysAfterAMessageGoToTheWindowThatWasInFront) {
+  ASSERT_TRUE(StartWithScript("*Hello,,message hi; keys abc", kEnglish, true));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return BoxShowing("hi").has_value(); }, 10s, 100ms)) << "no message box";
+  Screenshot("message-box");
+  input().Key("Return");
+
+  EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= 3; }, 10s, 50ms)) << "typed: " << log().Typed().size();
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  EXPECT_EQ(log().Typed(), u"abc");
+}
+
+// A letter goes as its key, so that a program acting on keys (a single-letter shortcut) sees it.
+TEST_F(ScriptTest, ALetterArrivesAsItsKey) {
+  ASSERT_TRUE(StartWithScript("*Next,,keys j"));
+
+  DrawGesture();
+
+  EXPECT_TRUE(PollUntil([&] { return log().Typed().size() >= 1; }, 10s, 50ms));
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms));
+  EXPECT_THAT(log().Keys(), ElementsAre("keydown 74", "keyup 74"));
+  EXPECT_EQ(log().Typed(), u"j");
+}
+
+// While a script waits, the trigger is passive: a plain click of the trigger button reaches the
+// window under the cursor as it is made (clicklog's own hook sees it physical, and no replay
+// follows), before the wait ends and the keys after it are typed.
+TEST_F(ScriptTest, APlainClickOfTheTriggerDuringAWaitReachesItsWindowBeforeTheWaitEnds) {
+  ASSERT_TRUE(StartWithScript("*Pause,,keys a; wait 3000; keys x"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return log().Typed() == u"a"; }, 10s, 20ms)) << "the script did not begin";
+  input().MouseMove(kLogWindowCentre);
+  input().Click(MouseButton::Middle);
+
+  ASSERT_TRUE(PollUntil([&] { return log().Typed() == u"ax"; }, 10s, 50ms)) << "the script did not end";
+  std::vector<std::string> buttons;
+  for (const LogLine& line : log().Lines()) {
+    if (line.event == "char" && line.first == 'x') break;
+    if (line.event == "mdown" || line.event == "mup") buttons.push_back(line.event);
+  }
+  EXPECT_THAT(buttons, ElementsAre("mdown", "mup")) << "the click did not reach the window during the wait";
+  std::vector<std::string> middle;
+  for (const std::string& hooked : log().Hooked())
+    if (hooked.starts_with("mdown") || hooked.starts_with("mup")) middle.push_back(hooked);
+  // The gesture's press and release, then the click, all physical: nothing was replayed.
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0", "mdown 0", "mup 0"));
+}
+
+// Esc stops a script in the middle of a long keys statement; the Shift it holds goes up.
+TEST_F(ScriptTest, EscEndsALongKeysAndReleasesItsShift) {
+  std::string groups;
+  for (int group = 0; group < 100; ++group) groups += "{d 100}";
+  ASSERT_TRUE(StartWithScript("*Long,,keys +(" + groups + ")"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return log().Typed().size() >= 20; }, 10s, 20ms)) << "the script did not begin";
+  input().Key("Escape");
+
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 10s, 50ms)) << "the script went on";
+  std::this_thread::sleep_for(500ms);
+  const std::size_t typed = log().Typed().size();
+  EXPECT_LT(typed, 10000u);
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(log().Typed().size(), typed) << "keys came after the script ended";
+  const std::vector<std::string> keys = log().Keys();
+  const auto lastShift = std::find_if(keys.rbegin(), keys.rend(), [](const std::string& key) { return key.ends_with(" 16"); });
+  ASSERT_NE(lastShift, keys.rend());
+  EXPECT_EQ(*lastShift, "keyup 16") << "Shift was left down";
+}
+
+// Waits of 40 s in all: the program answers while they run, and the script ends at 30 s, before
+// its last keys.
+TEST_F(ScriptTest, AScriptEndsAfterThirtySecondsAndTheProgramAnswersMeanwhile) {
+  ASSERT_TRUE(StartWithScript("*Long,,keys a; wait 10000; wait 10000; wait 10000; wait 10000; keys x"));
+
+  DrawGesture();
+  ASSERT_TRUE(PollUntil([&] { return log().Typed() == u"a"; }, 10s, 20ms)) << "the script did not begin";
+  const auto began = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(12s);  // into the second wait
+  const auto asked = std::chrono::steady_clock::now();
+  EXPECT_EQ(Button1Caption(), "Waiting...");
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s) << "the program did not answer during the wait";
+
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 30s, 100ms)) << "the script went on";
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 38s) << "the script ran its 40 s";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(log().Typed(), u"a");
+}
+
+// A relative target is started from the folder the script runs in, the program's; a target that
+// cannot be started ends the script.
+TEST_F(ScriptTest, ARelativeBatchFileRunsFromTheProgramsFolderAndAMissingOneEndsTheScript) {
+  const std::filesystem::path marker = outputFolder() / "rel.txt";
+  ASSERT_TRUE(StartWithScript("*Rel,,run tools\\rel.cmd; keys ok; run tools\\missing.cmd; keys no"));
+  const std::filesystem::path tools = programFolder().path() / "tools";
+  std::filesystem::create_directories(tools);
+  std::ofstream(tools / "rel.cmd", std::ios::binary) << "@echo %CD%> \"" << WindowsPath(marker) << "\"\r\n";
+
+  DrawGesture();
+
+  ASSERT_TRUE(PollUntil([&] { return std::filesystem::exists(marker) && std::filesystem::file_size(marker) > 0; },
+                        10s, 50ms))
+      << "the batch file did not run";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 10s, 50ms));
+  std::this_thread::sleep_for(300ms);
+  std::ifstream in(marker);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  EXPECT_EQ(line, WindowsPath(tools));
+  EXPECT_EQ(log().Typed(), u"ok");
 }
 
 class BrokenScriptTest : public ScriptTest, public ::testing::WithParamInterface<Language> {};

@@ -17,6 +17,7 @@ constexpr NamedKey kTab{0x09, false};
 constexpr NamedKey kVolumeUp{0xAF, true};
 constexpr NamedKey kOemPlus{0xBB, false};  // "=" and, with Shift, "+"
 constexpr NamedKey kOemMinus{0xBD, false};
+constexpr NamedKey kOemSemicolon{0xBA, false};
 
 struct SequenceCase {
   std::string name;
@@ -27,16 +28,17 @@ struct SequenceCase {
 void PrintTo(const SequenceCase& sequence, std::ostream* out) { *out << sequence.sequence; }
 
 const std::vector<SequenceCase> kSequences = {
-    {"CharactersAreTypedAsThemselves", "Best regards", Typed(u"Best regards")},
-    {"TildeIsEnter", "ok~", Typed(u"ok") + Press(kEnter)},
+    {"CharactersAreTypedByTheirKeys", "Best regards", Keyed("Best regards")},
+    {"ACharacterWithoutAKeyIsTypedAsItself", "a\xE9" "b", Keyed("a") + Typed(u"\u00E9") + Keyed("b")},
+    {"TildeIsEnter", "ok~", Keyed("ok") + Press(kEnter)},
     {"CtrlWIsAChord", "^w", Holding(ControlKey, Press(Vk('W')))},
     {"ModifiersGoDownInOrderAndUpInReverse", "^+t",
      Down(ControlKey) + Down(ShiftKey) + Press(Vk('T')) + Up(ShiftKey) + Up(ControlKey)},
     {"AltAndANamedKey", "%{F4}", Holding(AltKey, Press(Vk(0x73)))},
     {"WinIsTheExtendedLeftWindowsKey", "#e", Holding(WinKey, Press(Vk('E')))},
-    {"AModifierHoldsOnlyTheNextKey", "^ab", Holding(ControlKey, Press(Vk('A'))) + Typed(u"b")},
-    {"AModifierHoldsAGroup", "+(ab)c", Holding(ShiftKey, Press(Vk('A')) + Press(Vk('B'))) + Typed(u"c")},
-    {"AGroupWithoutModifierTypes", "(ab)", Typed(u"ab")},
+    {"AModifierHoldsOnlyTheNextKey", "^ab", Holding(ControlKey, Press(Vk('A'))) + Keyed("b")},
+    {"AModifierHoldsAGroup", "+(ab)c", Holding(ShiftKey, Press(Vk('A')) + Press(Vk('B'))) + Keyed("c")},
+    {"AGroupWithoutModifierTypes", "(ab)", Keyed("ab")},
     {"AModifierHeldByTheGroupIsNotPressedAgain", "^(a^b)", Holding(ControlKey, Press(Vk('A')) + Press(Vk('B')))},
     {"GroupsNest", "^(+(a)b)", Holding(ControlKey, Holding(ShiftKey, Press(Vk('A'))) + Press(Vk('B')))},
     {"AnUpperCaseLetterUnderAModifierAddsShift", "^W", Holding(ControlKey, Holding(ShiftKey, Press(Vk('W'))))},
@@ -44,21 +46,26 @@ const std::vector<SequenceCase> kSequences = {
     {"PunctuationIsLookedUpOnTheLayout", "^-", Holding(ControlKey, Press(kOemMinus))},
     {"TheLayoutsShiftIsAdded", "^{+}", Holding(ControlKey, Holding(ShiftKey, Press(kOemPlus)))},
     {"AShiftAlreadyHeldIsNotPressedAgain", "+{+}", Holding(ShiftKey, Press(kOemPlus))},
-    {"ABlankUnderAModifierIsTheSpaceBar", "^ a", Holding(ControlKey, Press(Vk(0x20))) + Typed(u"a")},
+    {"ABlankUnderAModifierIsTheSpaceBar", "^ a", Holding(ControlKey, Press(Vk(0x20))) + Keyed("a")},
     {"NamedKeysRepeat", "{VOLUME_UP 5}", Press(kVolumeUp, 5)},
-    {"CharactersRepeat", "{a 3}", Typed(u"aaa")},
-    {"ARepeatOfAHundred", "{x 100}", Typed(std::u16string(100, u'x'))},
+    {"CharactersRepeat", "{a 3}", Keyed("aaa")},
+    {"AShiftedCharacterRepeatsUnderOneShift", "{A 2}", Holding(ShiftKey, Press(Vk('A'), 2))},
+    {"ARepeatOfAHundred", "{x 100}", Press(Vk('X'), 100)},
     {"BlanksBeforeTheCountDoNotCount", "{TAB   2}", Press(kTab, 2)},
     {"AModifierHoldsEveryRepeat", "^{TAB 3}", Holding(ControlKey, Press(kTab, 3))},
     {"KeyNamesInAnyCase", "{enter}{Tab}", Press(kEnter) + Press(kTab)},
-    {"BracesHoldTheSpecialCharacters", "{+}{^}{%}{#}{{}{}}{(}{)}{~}{;}", Typed(u"+^%#{}()~;")},
-    {"BracesHoldABlankAndAnyCharacter", "{ }{  2}{a}", Typed(u"   a")},
-    {"BlanksInsideAreTyped", "a  b", Typed(u"a  b")},
-    {"BlanksAtTheEndAreNot", "a b  \t", Typed(u"a b")},
-    {"TheSequenceEndsAtASemicolon", "ab;cd", Typed(u"ab")},
-    {"BlanksBeforeTheSemicolonAreNotTyped", "a ;b", Typed(u"a")},
-    {"ASemicolonInBracesIsTyped", "{;} x{; 2};", Typed(u"; x;;")},
-    {"LatinOneBytesAreTheirCharacters", "caf\xE9", Typed(u"caf\u00E9")},
+    {"BracesHoldTheSpecialCharacters", "{+}{^}{%}{#}{{}{}}{(}{)}{~}{;}",
+     Holding(ShiftKey, Press(kOemPlus)) + Holding(ShiftKey, Press(Vk('6'))) + Holding(ShiftKey, Press(Vk('5'))) +
+         Holding(ShiftKey, Press(Vk('3'))) + Holding(ShiftKey, Press(Vk(0xDB))) + Holding(ShiftKey, Press(Vk(0xDD))) +
+         Holding(ShiftKey, Press(Vk('9'))) + Holding(ShiftKey, Press(Vk('0'))) + Holding(ShiftKey, Press(Vk(0xC0))) +
+         Press(kOemSemicolon)},
+    {"BracesHoldABlankAndAnyCharacter", "{ }{  2}{a}", Keyed("   a")},
+    {"BlanksInsideAreTyped", "a  b", Keyed("a  b")},
+    {"BlanksAtTheEndAreNot", "a b  \t", Keyed("a b")},
+    {"TheSequenceEndsAtASemicolon", "ab;cd", Keyed("ab")},
+    {"BlanksBeforeTheSemicolonAreNotTyped", "a ;b", Keyed("a")},
+    {"ASemicolonInBracesIsTyped", "{;} x{; 2};", Press(kOemSemicolon) + Keyed(" x") + Press(kOemSemicolon, 2)},
+    {"LatinOneBytesAreTheirCharacters", "caf\xE9", Keyed("caf") + Typed(u"\u00E9")},
     {"FunctionKeys", "{F1}{F12}{F24}", Press(Vk(0x70)) + Press(Vk(0x7B)) + Press(Vk(0x87))},
     {"EditingKeys", "{TAB}{ESC}{BACKSPACE}{ENTER}{SPACE}",
      Press(kTab) + Press(Vk(0x1B)) + Press(Vk(0x08)) + Press(kEnter) + Press(Vk(0x20))},
@@ -72,6 +79,11 @@ const std::vector<SequenceCase> kSequences = {
          Press({0xB3, true})},
     {"BrowserKeys", "{BROWSER_BACK}{BROWSER_FORWARD}{BROWSER_REFRESH}",
      Press({0xA6, true}) + Press({0xA7, true}) + Press({0xA8, true})},
+    {"LockAndSystemKeys", "{BREAK}{CAPSLOCK}{HELP}{NUMLOCK}{PRTSC}{SCROLLLOCK}",
+     Press({0x03, true}) + Press(Vk(0x14)) + Press(Vk(0x2F)) + Press({0x90, true}) + Press({0x2C, true}) +
+         Press(Vk(0x91))},
+    {"NumberPadArithmetic", "{ADD}{SUBTRACT}{MULTIPLY}{divide 2}",
+     Press(Vk(0x6B)) + Press(Vk(0x6D)) + Press(Vk(0x6A)) + Press({0x6F, true}, 2)},
 };
 
 class KeySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
@@ -89,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, KeySequenceTest, ::testing::ValuesIn(kSequen
 const std::string kNoBrace = "\"{\" without \"}\"";
 const std::string kCount = "a repeat count from 1 to 100";
 const std::string kNoKey = "a modifier needs a key after it";
+const std::string kNoCharacter = "not a character of the system's code page";
 
 const std::vector<FaultCase> kFaults = {
     {"AModifierAtTheEnd", "ab^", 2, kNoKey},
@@ -115,6 +128,11 @@ const std::vector<FaultCase> kFaults = {
     {"ABlankAfterTheCount", "{a 3 }", 3, kCount},
     {"ACountWithoutItsBrace", "{a 3", 0, kNoBrace},
     {"ACharacterWithoutAKeyUnderAModifier", "x^\xE9", 2, "no key types \"\xE9\" with a modifier"},
+    // Bytes that the code page leaves undefined convert to C1 control codes.
+    {"AnUndefinedByte", "ab\x81", 2, kNoCharacter},
+    {"AnUndefinedByteInBraces", "{\x8D}", 1, kNoCharacter},
+    {"AnUndefinedByteRepeated", "{\x90 3}", 1, kNoCharacter},
+    {"AnUndefinedByteUnderAModifier", "^\x9D", 1, kNoCharacter},
 };
 
 class KeySequenceFaultTest : public ::testing::TestWithParam<FaultCase> {};
@@ -147,7 +165,7 @@ TEST(KeySequenceGroups, NestSixteenDeepAndNoDeeper) {
   const auto nested = [](int depth) { return std::string(depth, '(') + "a" + std::string(depth, ')'); };
   const auto deepest = TranslateKeySequence(nested(16), 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(deepest));
-  EXPECT_EQ(std::get<TranslatedKeys>(deepest).events, Typed(u"a"));
+  EXPECT_EQ(std::get<TranslatedKeys>(deepest).events, Keyed("a"));
   const auto deeper = TranslateKeySequence(nested(17), 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(deeper));
   EXPECT_EQ(std::get<ParseError>(deeper), (ParseError{16, "groups nested more than 16 deep"}));
@@ -162,7 +180,42 @@ TEST(KeySequenceMultiByte, TheSecondByteOfACharacterIsPartOfIt) {
   EXPECT_EQ(std::get<TranslatedKeys>(typed).events, Typed(u"\u817D\u823B\u837D\u837D"));
   const auto cut = TranslateKeySequence("ab\x81", 0, keyboard);
   ASSERT_TRUE(std::holds_alternative<ParseError>(cut));
-  EXPECT_EQ(std::get<ParseError>(cut), (ParseError{2, "not a character of the system's code page"}));
+  EXPECT_EQ(std::get<ParseError>(cut), (ParseError{2, kNoCharacter}));
+}
+
+// A layout with what the US one lacks: a character on AltGr (Ctrl+Alt), one on a dead key, one
+// needing Alt alone, and the letter keys as Caps Lock on turns them.
+// Its byte 0x80 is the euro sign, as in code page 1252.
+class LayoutWithExtras : public FixedKeyboard {
+ public:
+  std::u16string ToUnicode(std::string_view character) const override {
+    return character == "\x80" ? u"\u20AC" : FixedKeyboard::ToUnicode(character);
+  }
+  std::optional<LayoutKey> KeyFor(std::u16string_view character) const override {
+    if (character == u"\u20AC") return LayoutKey{'E', false, true, true};           // the euro sign on AltGr+E
+    if (character == u"\u00B4") return LayoutKey{0xDD, false, false, false, false};  // the acute accent, dead
+    if (character == u"\u00A7") return LayoutKey{'S', false, false, true};          // Alt alone
+    std::optional<LayoutKey> key = FixedKeyboard::KeyFor(character);
+    if (key && character[0] >= u'A' && character[0] <= u'z' && key->virtualKey >= 'A') key->capsLockShifts = capsLock;
+    return key;
+  }
+  bool capsLock = false;
+};
+
+TEST(KeySequenceLayout, TypesByTheLayoutsKeysAndAsCharactersWhatNoKeyTypesAlone) {
+  LayoutWithExtras layout;
+  const auto typed = TranslateKeySequence("\x80\xB4\xA7" "aB", 0, layout);
+  ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(typed)) << std::get<ParseError>(typed).message;
+  EXPECT_EQ(std::get<TranslatedKeys>(typed).events,
+            Holding(ControlKey, Holding(AltKey, Press(Vk('E')))) + Typed(u"\u00B4\u00A7") + Keyed("aB"));
+  layout.capsLock = true;
+  const auto capsLocked = TranslateKeySequence("aB", 0, layout);
+  ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(capsLocked));
+  EXPECT_EQ(std::get<TranslatedKeys>(capsLocked).events, Holding(ShiftKey, Press(Vk('A'))) + Press(Vk('B')));
+  // Under a modifier the key is the chord's whatever Caps Lock says.
+  const auto chord = TranslateKeySequence("^a", 0, layout);
+  ASSERT_TRUE(std::holds_alternative<TranslatedKeys>(chord));
+  EXPECT_EQ(std::get<TranslatedKeys>(chord).events, Holding(ControlKey, Press(Vk('A'))));
 }
 
 }  // namespace

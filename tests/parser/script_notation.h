@@ -31,7 +31,22 @@ inline NamedKey Vk(std::uint8_t virtualKey) { return {virtualKey, false}; }
 // The key held around keys.
 inline KeyEvents Holding(NamedKey modifier, const KeyEvents& keys) { return Down(modifier) + keys + Up(modifier); }
 
-// Each UTF-16 unit typed as itself, down and up.
+// Letters, digits and blanks typed by their keys on the US layout, an upper-case letter with Shift.
+inline KeyEvents Keyed(std::string_view text) {
+  KeyEvents events;
+  for (const char character : text) {
+    if (character >= 'a' && character <= 'z') {
+      events = events + Press(Vk(static_cast<std::uint8_t>(character - 'a' + 'A')));
+    } else if (character >= 'A' && character <= 'Z') {
+      events = events + Down(ShiftKey) + Press(Vk(static_cast<std::uint8_t>(character))) + Up(ShiftKey);
+    } else {
+      events = events + Press(Vk(static_cast<std::uint8_t>(character)));  // a digit, or the space bar
+    }
+  }
+  return events;
+}
+
+// Each UTF-16 unit typed as itself, down and up: a character no key of the layout types.
 inline KeyEvents Typed(std::u16string_view units) {
   KeyEvents events;
   for (const char16_t unit : units) {

@@ -188,6 +188,31 @@ INSTANTIATE_TEST_SUITE_P(Commands, ClickDuringTheCommandTest,
                                            ClickDuringTheCommand{"WhileItsErrorBoxIsOpen", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// While a script runs the program handles its messages, and the hook library reports the
+// script's own Shift keys; the trigger stays passive throughout, so that a press made meanwhile
+// reaches its window whole, and is armed again once the script has ended.
+TEST_F(TriggerInWindow, IsPassiveWhileAScriptRuns) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\n");
+  std::vector<int> duringTheScript;
+  desktop.facts.parseScript = [&](const std::string&) {
+    duringTheScript.push_back(SharedByte(16));
+    form.UserMessage(kelvo::WmHookEvent, kelvo::ShiftReport, 0);  // a Shift the script pressed
+    form.Timer2.Tick();
+    duringTheScript.push_back(SharedByte(16));
+    form.UserMessage(kelvo::WmHookEvent, kelvo::ShiftReport, static_cast<std::intptr_t>(0xC0000001u));
+    duringTheScript.push_back(form.UseMouse.Checked());
+    return true;
+  };
+  desktop.ClearCalls();
+
+  form.Launcher.LaunchCommand("*Sign,,keys Best regards");
+
+  EXPECT_THAT(duringTheScript, ElementsAre(0, 0, 1));
+  EXPECT_EQ(SharedByte(16), 2);
+  EXPECT_FALSE(form.Context.flags.Suspended);
+  EXPECT_THAT(HookCalls(), ::testing::IsEmpty()) << "the script's Shift suspended the trigger";
+}
+
 TEST_F(TriggerInWindow, Timer2RunsTheFullScreenTest) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\n");
   constexpr platform::WindowHandle kGame = 0x6A6E;
