@@ -140,8 +140,8 @@ TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnde
   EXPECT_EQ(probe().Rows("List2").selection, 2) << "the row under the pointer is selected first";
   Screenshot("menu");
 
-  // "Command" is the second of the menu's five items.
-  const int itemHeight = (menu->bounds.height - 6) / 5;
+  // "Command" is the second of the menu's seven items.
+  const int itemHeight = (menu->bounds.height - 6) / 7;
   ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
   EXPECT_TRUE(FileHolds("Main", "A2", "*Notes,,run notes")) << File();
   EXPECT_TRUE(PollUntil([&] { return probe().Rows("List2").rows == std::vector<std::string>{"", "", "*Notes"}; }, 5s))

@@ -9,11 +9,8 @@ namespace {
 
 using QueryImageNameFunction = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
 using ModuleFileNameFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPWSTR, DWORD);
-using SetLayeredAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 
 constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
-constexpr DWORD kLayeredAlphaFlag = 0x2;            // LWA_ALPHA
-constexpr wchar_t kOverlayClass[] = L"OstrelPickOverlay";
 
 // The full path of a process's image. QueryFullProcessImageNameW where the system has it (it
 // needs only the limited right, which a process of another user or level still grants);
@@ -40,44 +37,56 @@ std::wstring ImagePath(DWORD processId) {
   return result;
 }
 
-struct PickState {
+// The pointing in progress: the hooks run on the thread that pumps in PickScreenPoint.
+struct Pointing {
   std::optional<Point> pressed;
+  bool escapeDown = false;
   bool done = false;
+  DWORD thread = 0;
 };
+Pointing* pointing = nullptr;
 
-LRESULT CALLBACK OverlayProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* state = reinterpret_cast<PickState*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (state) {
-    switch (message) {
-      case WM_LBUTTONDOWN: {
-        POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        ::ClientToScreen(window, &point);
-        state->pressed = Point{point.x, point.y};
-        return 0;
-      }
-      case WM_LBUTTONUP:
-        // The release too, or it would reach the window below once the overlay is gone.
-        if (state->pressed) state->done = true;
-        return 0;
-      case WM_KEYDOWN:
-        if (wParam == VK_ESCAPE) {
-          state->pressed.reset();
-          state->done = true;
-        }
-        return 0;
-      case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-          state->pressed.reset();
-          state->done = true;
-        }
-        break;
-      case WM_SETCURSOR:
-        ::SetCursor(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32515)));  // IDC_CROSS
-        return TRUE;
-      default: break;
+void EndPointing() {
+  pointing->done = true;
+  ::PostThreadMessageW(pointing->thread, WM_NULL, 0, 0);  // GetMessage returns and sees it
+}
+
+// The left button's press and its release stop here, before every other hook and window.
+LRESULT CALLBACK PointingMouseHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && pointing && !pointing->done) {
+    const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    if (wParam == WM_LBUTTONDOWN) {
+      pointing->pressed = Point{info.pt.x, info.pt.y};
+      return 1;
+    }
+    // A release whose press came before the pointing began is not the click.
+    if (wParam == WM_LBUTTONUP && pointing->pressed) {
+      EndPointing();
+      return 1;
     }
   }
-  return ::DefWindowProcW(window, message, wParam, lParam);
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Esc, down and up, ends the pointing and reaches no window.
+LRESULT CALLBACK PointingKeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && pointing) {
+    const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    if (info.vkCode == VK_ESCAPE) {
+      const bool press = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
+      if (press && !pointing->done) {
+        pointing->escapeDown = true;
+        pointing->pressed.reset();
+        EndPointing();
+        return 1;
+      }
+      if (!press && pointing->escapeDown) {
+        pointing->escapeDown = false;
+        return 1;
+      }
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 }  // namespace
@@ -102,50 +111,46 @@ std::optional<std::string> ProgramAtPoint(Point point) {
 }
 
 std::optional<Point> PickScreenPoint() {
-  const auto setLayered = reinterpret_cast<SetLayeredAttributesFunction>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "SetLayeredWindowAttributes")));
-  // Without layered windows the overlay would hide the screen it is to point at.
-  if (!setLayered) return std::nullopt;
+  if (pointing) return std::nullopt;  // a pointing asked for inside another
+  Pointing state;
+  state.thread = ::GetCurrentThreadId();
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
-  WNDCLASSEXW overlayClass{};
-  overlayClass.cbSize = sizeof(overlayClass);
-  overlayClass.lpfnWndProc = OverlayProcedure;
-  overlayClass.hInstance = instance;
-  overlayClass.lpszClassName = kOverlayClass;
-  ::RegisterClassExW(&overlayClass);  // a second registration fails harmlessly
-
-  const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
-  const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
-  int width = ::GetSystemMetrics(SM_CXVIRTUALSCREEN);
-  int height = ::GetSystemMetrics(SM_CYVIRTUALSCREEN);
-  if (width <= 0 || height <= 0) {
-    width = ::GetSystemMetrics(SM_CXSCREEN);
-    height = ::GetSystemMetrics(SM_CYSCREEN);
-  }
-  HWND overlay = ::CreateWindowExW(WS_EX_TOPMOST | WS_EX_LAYERED | WS_EX_TOOLWINDOW, kOverlayClass, L"",
-                                   WS_POPUP, left, top, width, height, nullptr, nullptr, instance, nullptr);
-  if (!overlay) return std::nullopt;
-  PickState state;
-  ::SetWindowLongPtrW(overlay, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
-  // Alpha 1 of 255: invisible to the eye, yet a window that takes the clicks.
-  setLayered(overlay, 0, 1, kLayeredAlphaFlag);
-  ::ShowWindow(overlay, SW_SHOW);
-  ::SetForegroundWindow(overlay);
-  ::SetFocus(overlay);
-  MSG message{};
-  while (!state.done) {
-    const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0) {
-      ::PostQuitMessage(static_cast<int>(message.wParam));  // for the program's own loop
-      state.pressed.reset();
-      break;
+  HHOOK mouse = ::SetWindowsHookExW(WH_MOUSE_LL, PointingMouseHook, instance, 0);
+  HHOOK keyboard = ::SetWindowsHookExW(WH_KEYBOARD_LL, PointingKeyboardHook, instance, 0);
+  if (mouse && keyboard) {
+    pointing = &state;
+    MSG message{};
+    while (!state.done) {
+      const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+      if (got == 0) {
+        ::PostQuitMessage(static_cast<int>(message.wParam));  // for the program's own loop
+        state.pressed.reset();
+        break;
+      }
+      if (got < 0) break;
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
     }
-    if (got < 0) break;
-    ::TranslateMessage(&message);
-    ::DispatchMessageW(&message);
+    // The release of an Esc that ended it still comes: the hook stays until it has passed, for a
+    // moment at most.
+    const DWORD start = ::GetTickCount();
+    while (state.escapeDown && ::GetTickCount() - start < 500) {
+      if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+          if (message.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            state.escapeDown = false;
+            break;
+          }
+          ::TranslateMessage(&message);
+          ::DispatchMessageW(&message);
+        }
+      }
+    }
+    pointing = nullptr;
   }
-  ::SetWindowLongPtrW(overlay, GWLP_USERDATA, 0);
-  ::DestroyWindow(overlay);
+  if (mouse) ::UnhookWindowsHookEx(mouse);
+  if (keyboard) ::UnhookWindowsHookEx(keyboard);
   return state.done ? state.pressed : std::nullopt;
 }
 

@@ -12,9 +12,9 @@ namespace ostrel::platform::win32 {
 // characters the code page cannot hold (no stored name could spell it).
 std::optional<std::string> ProgramAtPoint(Point point);
 
-// A layered, all but transparent window over the whole screen takes the next left click (press and
-// release) so that no window below gets it, under a cross cursor; Esc, or another window taking
-// the foreground, cancels. Messages of every window of the thread are handled meanwhile.
+// The next left click anywhere (press and release), taken by low-level hooks of the calling thread
+// so that no window and no other hook gets it; Esc cancels. The thread's messages are handled
+// meanwhile, which is also what keeps its hooks answering.
 std::optional<Point> PickScreenPoint();
 
 }  // namespace ostrel::platform::win32
