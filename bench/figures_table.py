@@ -70,6 +70,9 @@ row("recognizer", "poll with a step, full table (101 x 101)", number(full and fu
 row("recognizer", "allocations in the timed polls", number(full and full.get("allocations")), "",
     "", "0", met=within(full and full.get("allocations"), 0))
 row("recognizer", "poll without a step, full table", number(still and still["cpu_time"]), "ns")
+start = recognizer.get("BM_RunStartWithProgramGestures")
+row("recognizer", "run start, gestures of programs in a full table", number(start and start["cpu_time"]), "ns",
+    "", "< 1,000 ns", met=within(start and start["cpu_time"], 999))
 row("recognizer", "10 s run, native (real 10 ms waits)", number(run and run["cpu_time"], 1), "ms CPU",
     f"{number(run and run['real_time'])} ms wall")
 

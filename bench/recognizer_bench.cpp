@@ -12,12 +12,15 @@
 #include <functional>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "model/gesture_table.h"
 #include "model/program_flags.h"
 #include "platform/sim/sim_desktop.h"
 #include "recognition/command_launcher.h"
+#include "recognition/program_affinity.h"
 #include "recognition/recognizer.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -166,6 +169,20 @@ void BM_PollWithoutAStep(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(rig.recognizer.Poll());
 }
 BENCHMARK(BM_PollWithoutAStep);
+
+// The start of a run at a full table where every other gesture names a program: which gestures
+// take part, decided once from the program under the start point (the name's own read is the
+// system's and not counted here).
+void BM_RunStartWithProgramGestures(benchmark::State& state) {
+  auto table = std::make_unique<model::GestureTable>();
+  FillTable(*table, model::MaxGestures);
+  for (std::size_t row = 0; row < table->Rows.size(); row += 2)
+    table->Rows[row].Program = row % 4 == 0 ? "firefox.exe" : "NOTEPAD.EXE";
+  const std::optional<std::string> program = std::string("notepad.exe");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(recognition::RunAffinitiesFor(*table, [&] { return program; }));
+}
+BENCHMARK(BM_RunStartWithProgramGestures);
 
 // Button1Click with real 10 ms sleeps until a click stops it after ten seconds. The CPU column
 // is what the run cost the process; the wall time is the ten seconds.

@@ -2,6 +2,7 @@
 
 #include "model/gesture_store.h"
 #include "model/gesture_table.h"
+#include "model/program_name.h"
 #include "model/script_label.h"
 #include "model/store_keys.h"
 
@@ -13,6 +14,12 @@ constexpr char kEscape = 27;
 constexpr std::int32_t kEditorHeight = 21;
 constexpr std::string_view kMailPrefix = "mailto:";
 constexpr std::string_view kLinkPrefix = "http://";
+
+// The program table row `row` belongs to; empty for every program and for a row past the table.
+std::string ProgramOf(const model::GestureTable& table, std::int32_t row) {
+  if (row < 0 || row >= model::MaxGestures) return {};
+  return table.Rows[static_cast<std::size_t>(row)].Program;
+}
 
 }  // namespace
 
@@ -71,7 +78,8 @@ void CommandList::OpenEditor(std::string_view prefix) {
   if (row < 0 || !editor_) return;
   const platform::Rect bounds = controls_.List2.ItemRect(row);
   std::string text(prefix);
-  text += controls_.List2.Item(row);
+  // The row's command text, without the program that the row shows after it.
+  text += model::WithoutProgramSuffix(controls_.List2.Item(row), ProgramOf(context_.table, row));
   editor_->SetText(text);
   // Typing replaces the row's text and keeps the prefix; the length asked for runs past the end.
   editor_->SetSelStart(static_cast<std::int32_t>(prefix.size()));
@@ -139,8 +147,43 @@ void CommandList::Bind(std::int32_t row, const std::string& command, const std::
   store.WriteString(model::MainSection, model::BindingKey(row), command);
   // A refused replace is raised here, before the row or the table changes.
   store.Close();
-  controls_.List2.SetItem(row, rowText);
+  controls_.List2.SetItem(row, rowText + model::ProgramSuffix(ProgramOf(context_.table, row)));
   context_.table.Rows[static_cast<std::size_t>(row)].Command = command;
+}
+
+void CommandList::ProgramItemClick() {
+  const std::int32_t row = controls_.List2.ItemIndex();
+  if (row < 0) return;
+  platform::WindowSystem& windows = context_.platform.windows;
+  const std::optional<platform::Point> clicked = windows.PickPoint();
+  if (!clicked) return;
+  const std::optional<std::string> program = windows.ProgramAt(*clicked);
+  if (!program || program->empty()) return;
+  // The selection may have moved while the user pointed (a gesture fired meanwhile): the row
+  // asked for is the one bound.
+  BindProgram(row, *program);
+}
+
+void CommandList::AllProgramsItemClick() {
+  const std::int32_t row = controls_.List2.ItemIndex();
+  if (row >= 0) BindProgram(row, "");
+}
+
+void CommandList::BindProgram(std::int32_t row, const std::string& program) {
+  if (row < 0 || row >= model::MaxGestures || row >= controls_.List2.Count()) return;
+  model::GestureRow& gesture = context_.table.Rows[static_cast<std::size_t>(row)];
+  const std::string rowText(model::WithoutProgramSuffix(controls_.List2.Item(row), gesture.Program));
+  model::GestureStore store = context_.openStore(".\\Gesture.ini");
+  // A row of every program keeps no key, as a row that never had a program.
+  if (program.empty()) {
+    store.DeleteKey(model::MainSection, model::ProgramKey(row));
+  } else {
+    store.WriteString(model::MainSection, model::ProgramKey(row), program);
+  }
+  // A refused replace is raised here, before the row or the table changes.
+  store.Close();
+  gesture.Program = program;
+  controls_.List2.SetItem(row, rowText + model::ProgramSuffix(program));
 }
 
 }  // namespace ostrel::binding

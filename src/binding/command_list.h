@@ -47,6 +47,10 @@ class CommandList {
   void N3Click();
   void N4Click();
   void N5Click();
+  // "Program...": the selected row belongs, from now on, to the program of the next window the
+  // user clicks (Esc: it stays as it was). "All programs": it belongs to every program again.
+  void ProgramItemClick();
+  void AllProgramsItemClick();
   // A key in the edit box: Enter binds its text to the row selected now, Esc drops it.
   void EKP(char& key);
   void List2MouseDown(toolkit::MouseButton button, std::int32_t x, std::int32_t y);
@@ -70,6 +74,8 @@ class CommandList {
   void BindFileFromDialog();
   // The store's part first; the row and the table only once the file holds the key.
   void Bind(std::int32_t row, const std::string& command, const std::string& rowText);
+  // The same for the program the row belongs to (empty: every program).
+  void BindProgram(std::int32_t row, const std::string& program);
 
   ProgramContext& context_;
   CommandListControls controls_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/program_name.h"
 #include "model/row_fields.h"
 #include "model/script_label.h"
 #include "model/store_keys.h"
@@ -40,7 +41,7 @@ void LoadGestures(GestureStore& store, GestureTable& table, ListRows& list1, Lis
     for (const RowField& field : RowFields())
       field.Read(gesture, store.ReadString(MainSection, field.Key(row), ""), countBadStep);
     list1.Add(std::to_string(row));
-    list2.Add(CommandRowText(gesture.Command));
+    list2.Add(CommandRowText(gesture.Command) + ProgramSuffix(gesture.Program));
   }
   if (firstBadStep.empty() || !report) return;
   if (moreBadSteps > 0) {

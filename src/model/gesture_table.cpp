@@ -59,7 +59,7 @@ void CommitGesture(GestureTable& table, std::int32_t row, bool isNew, const List
   if (isNew) {
     // Every field of a new gesture as the row holds it: a command bound during the recording
     // stays, and a key left by a hand-edited count below the stored rows cannot bind it.
-    for (const RowField& field : RowFields()) store.WriteString(MainSection, field.Key(row), field.Text(gesture));
+    for (const RowField& field : RowFields()) StoreField(store, field, row, field.Text(gesture));
   } else {
     store.WriteString(MainSection, AngleKey(row), text);
   }
@@ -79,10 +79,8 @@ void DeleteGesture(GestureTable& table, ListRows& list1, ListRows& list2, Gestur
   // and the lists stay as they were, as the file does.
   for (const std::string& key : RowKeys(selected)) store.DeleteKey(MainSection, key);
   for (std::int32_t i = selected + 1; i < count; ++i) {
-    const std::vector<std::string> from = RowKeys(i);
-    const std::vector<std::string> to = RowKeys(i - 1);
-    for (std::size_t field = 0; field < from.size(); ++field)
-      store.WriteString(MainSection, to[field], store.ReadString(MainSection, from[field], ""));
+    for (const RowField& field : RowFields())
+      StoreField(store, field, i - 1, store.ReadString(MainSection, field.Key(i), ""));
   }
   for (const std::string& key : RowKeys(count - 1)) store.DeleteKey(MainSection, key);
   store.WriteInteger(MainSection, GestureCountKey, count - 1);

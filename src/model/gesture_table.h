@@ -32,6 +32,8 @@ struct GestureRow {
   DirectionCells Directions{};
   std::int32_t Length = 0;
   std::string Command;
+  // The file name of the program the gesture belongs to ("firefox.exe"); empty: every program.
+  std::string Program;
   friend bool operator==(const GestureRow&, const GestureRow&) = default;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/angle_text.h"
+#include "model/gesture_store.h"
 #include "model/gesture_table.h"
 
 namespace ostrel::model {
@@ -20,11 +21,18 @@ struct RowField {
   std::string (*Text)(const GestureRow& row);
   // Sets the field from the text a read of its key gives; what cannot be taken is reported.
   void (*Read)(GestureRow& row, std::string_view text, const ErrorReport& report);
+  // An empty text is kept as an empty key; otherwise as no key at all, so that a file whose rows
+  // never used the field keeps none of its keys.
+  bool KeptWhenEmpty = true;
 };
 
 // Every stored field of a row, in the order their keys are written: the angle text (the steps),
-// then the command.
+// then the command, then the program.
 std::span<const RowField> RowFields();
+
+// Puts the field's text for row `row` into the store: a write, or for an empty text of a field not
+// kept when empty, a delete of its key.
+void StoreField(GestureStore& store, const RowField& field, std::int32_t row, const std::string& text);
 
 // The keys of row `row`'s fields, in the order of RowFields.
 std::vector<std::string> RowKeys(std::int32_t row);

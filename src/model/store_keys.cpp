@@ -16,6 +16,12 @@ std::string BindingKey(std::int32_t row) {
   return key;
 }
 
+std::string ProgramKey(std::int32_t row) {
+  std::string key = std::to_string(row);
+  key.insert(key.begin(), 'p');
+  return key;
+}
+
 std::string CatalogueKey(std::int32_t line) { return std::to_string(line); }
 
 }  // namespace ostrel::model

@@ -26,6 +26,8 @@ std::string AngleKey(std::int32_t row);
 std::string CommandKey(std::int32_t row);
 // The same key as the command list's bindings spell it: "A" followed by the decimal text of row.
 std::string BindingKey(std::int32_t row);
+// The program that table row `row` belongs to lives under "p" followed by the decimal text of row.
+std::string ProgramKey(std::int32_t row);
 // Catalogue line `line`, counted from 1, lives under the decimal text of line.
 std::string CatalogueKey(std::int32_t line);
 

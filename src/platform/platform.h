@@ -75,6 +75,12 @@ class WindowSystem {
   // RegisterWindowMessageA: the number of a message that windows of every program agree on by
   // name ("TaskbarCreated"); the same name gives the same number.
   virtual std::uint32_t RegisterWindowMessage(const std::string& name) = 0;
+  // The file name of the program ("notepad.exe", as the task manager shows it) whose top-level
+  // window holds the screen point; nothing when no window is there or its process cannot be read.
+  virtual std::optional<std::string> ProgramAt(Point point) = 0;
+  // Waits for the user's next left click anywhere on the screen, handling messages meanwhile; the
+  // click reaches no window. Its screen point, or nothing when the user pressed Esc instead.
+  virtual std::optional<Point> PickPoint() = 0;
 };
 
 // The shell: opening commands, message boxes, the notification-area icon, dropped files.

@@ -34,14 +34,20 @@ void ProgressCounters::Step(const model::GestureTable& table, model::Direction m
   }
 }
 
-GestureChoice ProgressCounters::Choose(const model::GestureTable& table) {
+GestureChoice ProgressCounters::Choose(const model::GestureTable& table, const RunAffinities& affinities) {
   GestureChoice best;
+  Affinity bestAffinity = Affinity::None;
   const std::int32_t count = GesturesInUse(table);
   for (std::int32_t gesture = 0; gesture < count; ++gesture) {
     std::int32_t& progress = ProgressCounter[static_cast<std::size_t>(gesture)];
     const std::int32_t length = table.Rows[static_cast<std::size_t>(gesture)].Length;
     if (progress > length) progress = length;
-    if (length > 0 && progress == length && progress > best.length) best = {gesture, progress};
+    const Affinity affinity = affinities[static_cast<std::size_t>(gesture)];
+    if (length == 0 || progress != length || affinity == Affinity::None) continue;
+    if (progress > best.length || (progress == best.length && affinity > bestAffinity)) {
+      best = {gesture, progress};
+      bestAffinity = affinity;
+    }
   }
   return best;
 }

@@ -5,6 +5,7 @@
 
 #include "model/direction.h"
 #include "model/gesture_table.h"
+#include "recognition/program_affinity.h"
 
 namespace ostrel::recognition {
 
@@ -29,8 +30,10 @@ class ProgressCounters {
   // Clamps every counter to its gesture's length (a complete gesture whose next step also matched
   // went one past it) and picks the complete gesture with the most steps. Among equals the lowest
   // index wins. A gesture without steps is never chosen: it would be complete at every poll, and
-  // fire on every plain click of the trigger.
-  GestureChoice Choose(const model::GestureTable& table);
+  // fire on every plain click of the trigger. Only gestures that take part in the run (`affinities`)
+  // are chosen, and of two of the same length the one for the program under the start point wins
+  // over one for every program before the lower index does.
+  GestureChoice Choose(const model::GestureTable& table, const RunAffinities& affinities);
 
   // One counter per gesture slot of the table: how many leading steps the path has matched.
   std::array<std::int32_t, model::MaxGestures> ProgressCounter{};

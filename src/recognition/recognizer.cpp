@@ -23,6 +23,10 @@ void Recognizer::Button1Click() {
   if (!controls_.Button1.Enabled()) return;
   context_.flags.Idle = !context_.flags.Idle;
   AnchorPoint = context_.platform.cursor.GetCursorPos();
+  // The program under the start point is read once, here, never in the polls.
+  if (!context_.flags.Idle) {
+    affinities_ = RunAffinitiesFor(context_.table, [&] { return context_.platform.windows.ProgramAt(AnchorPoint); });
+  }
   ShowState(!context_.flags.Idle);
   progress_.Clear(context_.table);
   // TriggerReleased is left as it is: a release reported before this run started is acted on at
@@ -42,7 +46,7 @@ bool Recognizer::Poll() {
     progress_.Step(context_.table, model::MatchDirection(AnchorPoint, sample));
     AnchorPoint = sample;
   }
-  const GestureChoice best = progress_.Choose(context_.table);
+  const GestureChoice best = progress_.Choose(context_.table, affinities_);
   // The choice does not look at commands: a chosen gesture without one fires nothing, even when a
   // shorter complete gesture has a command.
   if (best.gesture >= 0 && !context_.table.Rows[static_cast<std::size_t>(best.gesture)].Command.empty() &&

@@ -7,6 +7,7 @@
 
 #include "context/program_context.h"
 #include "recognition/command_launcher.h"
+#include "recognition/program_affinity.h"
 #include "recognition/progress_counters.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -65,6 +66,8 @@ class Recognizer {
   CommandLauncher& launcher_;
   RecognizerCallbacks callbacks_;
   ProgressCounters progress_;
+  // Which gestures take part in the run, from the program under its start point.
+  RunAffinities affinities_ = EveryProgramAffinities();
   // The caption and the tray icon show a run (the last ShowState was the running one).
   bool showsRunning_ = false;
 };

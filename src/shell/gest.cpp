@@ -74,6 +74,8 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   N3.OnClick = [this] { Commands.N3Click(); };
   N4.OnClick = [this] { Commands.N4Click(); };
   N5.OnClick = [this] { Commands.N5Click(); };
+  ProgramItem.OnClick = [this] { Commands.ProgramItemClick(); };
+  AllProgramsItem.OnClick = [this] { Commands.AllProgramsItemClick(); };
   // The tray, showing and hiding, about, autostart and the end.
   OnActivate = [this] { Visibility.FormActivate(); };
   OnCloseQuery = [this](bool& canClose) { Closing.FormCloseQuery(canClose); };
@@ -132,6 +134,8 @@ void TForm1::LayOutDesign() {
   N3.SetName("N3");
   N4.SetName("N4");
   N5.SetName("N5");
+  ProgramItem.SetName("ProgramItem");
+  AllProgramsItem.SetName("AllProgramsItem");
   Timer2.SetName("Timer2");
 }
 

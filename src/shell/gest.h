@@ -68,6 +68,9 @@ class TForm1 : public toolkit::Form {
   toolkit::MenuItem N3{Act};
   toolkit::MenuItem N4{Act};
   toolkit::MenuItem N5{Act};
+  // The program a row belongs to: the program of a window the user clicks, or every program.
+  toolkit::MenuItem ProgramItem{Act};
+  toolkit::MenuItem AllProgramsItem{Act};
 
   toolkit::OpenDialog OD;
   toolkit::Timer Timer2{this};

@@ -70,6 +70,8 @@ const TextRow kTextRows[] = {
     {MenuCaption(&TForm1::N3), {"Custom", "Своё"}},
     {MenuCaption(&TForm1::N4), {"Mail", "Письмо"}},
     {MenuCaption(&TForm1::N5), {"Link", "Ссылка"}},
+    {MenuCaption(&TForm1::ProgramItem), {"Program...", "Программа..."}},
+    {MenuCaption(&TForm1::AllProgramsItem), {"All programs", "Все программы"}},
     {Caption(&TForm1::Button7), {"About", "О программе"}},
 };
 

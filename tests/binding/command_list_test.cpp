@@ -496,11 +496,12 @@ TEST_F(CommandListTest, TheMenuShowsItsItemsInTheChosenLanguage) {
   Start("[Main]\r\nLanguage=Russian\r\n");
   std::vector<std::string> captions;
   for (const toolkit::MenuItem* item : form.Act.Items()) captions.push_back(item->Caption());
-  EXPECT_EQ(captions, (std::vector<std::string>{"Файл", "Команда", "Своё", "Письмо", "Ссылка"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Файл", "Команда", "Своё", "Письмо", "Ссылка", "Программа...",
+                                                "Все программы"}));
   form.Lang.UserPicked(0);
   captions.clear();
   for (const toolkit::MenuItem* item : form.Act.Items()) captions.push_back(item->Caption());
-  EXPECT_EQ(captions, (std::vector<std::string>{"File", "Command", "Custom", "Mail", "Link"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"File", "Command", "Custom", "Mail", "Link", "Program...", "All programs"}));
   EXPECT_TRUE(form.N1.Default());
 }
 

@@ -174,8 +174,8 @@ TEST_F(BindingTest, CommandFromTheRealPopupMenuBindsTheCatalogueLineToTheRowUnde
   EXPECT_EQ(probe().Rows("List2").selection, 2) << "the row under the pointer is selected first";
   Screenshot("menu");
 
-  // "Command" is the second of the menu's five items.
-  const int itemHeight = (menu->bounds.height - 6) / 5;
+  // "Command" is the second of the menu's seven items.
+  const int itemHeight = (menu->bounds.height - 6) / 7;
   ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
   EXPECT_TRUE(FileHolds("Main", "A2", "*Notes,,run notes")) << File();
   EXPECT_TRUE(PollUntil([&] { return probe().Rows("List2").rows == std::vector<std::string>{"", "", "*Notes"}; }, 5s))
@@ -198,7 +198,7 @@ TEST_F(BindingTest, ACommandPickedForTheNewRowDuringItsRecordingOutlastsTheCommi
   ClickAt(OnRow(2), MouseButton::Right);
   std::optional<TopLevelRecord> menu;
   ASSERT_TRUE(PollUntil([&] { return (menu = OpenWindowOfClass("#32768")).has_value(); }, 5s, 100ms));
-  const int itemHeight = (menu->bounds.height - 6) / 5;
+  const int itemHeight = (menu->bounds.height - 6) / 7;
   ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
   ASSERT_TRUE(FileHolds("Main", "A2", "*Notes,,run notes")) << File();
 
@@ -232,7 +232,7 @@ TEST_F(BindingTest, AMenuAskedForFromTheKeyboardOpensBesideTheSelectedRowAndBind
   EXPECT_NEAR(menu->bounds.top, belowRow3.y + kRowHeight / 2, kRowHeight) << "the menu opens beside row 3";
   EXPECT_LT(menu->bounds.left, belowRow3.x);
 
-  const int itemHeight = (menu->bounds.height - 6) / 5;
+  const int itemHeight = (menu->bounds.height - 6) / 7;
   ClickAt({menu->bounds.left + menu->bounds.width / 2, menu->bounds.top + 3 + itemHeight + itemHeight / 2});
   EXPECT_TRUE(FileHolds("Main", "A3", "*Notes,,run notes")) << File();
   EXPECT_EQ(ValueIn(File(), "Main", "A0"), std::nullopt) << "the top row stays unbound";

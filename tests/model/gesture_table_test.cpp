@@ -214,6 +214,54 @@ TEST_F(GestureTableTest, DeleteShiftsLaterGesturesDownWithTheStoresOwnValues) {
   EXPECT_EQ(list1.ItemIndex(), -1);
 }
 
+TEST_F(GestureTableTest, DeleteMovesEveryRowsProgramWithTheRow) {
+  MakeGestures(4);
+  auto setup = Store();
+  setup.WriteString(MainSection, "p0", "calc.exe");
+  setup.WriteString(MainSection, "p2", "notepad.exe");
+  setup.Close();
+  table.Rows[0].Program = "calc.exe";
+  table.Rows[2].Program = "notepad.exe";
+  list1.SetItemIndex(0);
+
+  auto store = Store();
+  DeleteGesture(table, list1, list2, store);
+
+  // Row 1 had no program and keeps none: its key is gone, not left empty.
+  EXPECT_EQ(Value("p0"), "<missing>");
+  EXPECT_EQ(Value("p1"), "notepad.exe");
+  EXPECT_EQ(Value("p2"), "<missing>");
+  EXPECT_EQ(Value("p3"), "<missing>");
+  EXPECT_EQ(table.Rows[0].Program, "");
+  EXPECT_EQ(table.Rows[1].Program, "notepad.exe");
+  EXPECT_EQ(table.Rows[1].Command, "cmd2");
+  EXPECT_EQ(table.Rows[2].Program, "");
+  EXPECT_EQ(table.Rows[3].Program, "");
+}
+
+TEST_F(GestureTableTest, ANewGestureWritesTheProgramBoundDuringItsRecordingAndNoStaleOne) {
+  WriteBytes(directory.Store(), "[Main]\r\nNum=1\r\n1=0 \r\na0=x\r\np1=stale.exe\r\n");
+  table.GestureCount = 1;
+  table.Rows[0].Length = 1;
+  list1.Add("0");
+  list2.Add("x");
+  for (const char* program : {"notepad.exe", ""}) {
+    SCOPED_TRACE(program);
+    const auto row = BeginGesture(table, false, list1, list2);
+    ASSERT_EQ(row, 1);
+    AppendStep(table, *row, 90);
+    table.Rows[1].Program = program;
+    auto store = Store();
+    CommitGesture(table, *row, true, list1, store);
+    EXPECT_EQ(Value("p1"), *program ? program : "<missing>");
+    // Undone by hand for the next round: the same new row again.
+    table.GestureCount = 1;
+    table.Rows[1] = {};
+    list1.Delete(1);
+    list2.Delete(1);
+  }
+}
+
 TEST_F(GestureTableTest, DeleteTheLastRowShiftsNothing) {
   MakeGestures(3);
   list1.SetItemIndex(2);

@@ -136,9 +136,9 @@ TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithTheirDefaults) {
   EXPECT_EQ(form.Exit1.Caption(), "Exit");
   EXPECT_FALSE(form.Exit1.Default());
 
-  const char* const actCaptions[] = {"File", "Command", "Custom", "Mail", "Link"};
-  ASSERT_EQ(form.Act.Items().size(), 5u);
-  for (std::size_t i = 0; i < 5; ++i) {
+  const char* const actCaptions[] = {"File", "Command", "Custom", "Mail", "Link", "Program...", "All programs"};
+  ASSERT_EQ(form.Act.Items().size(), 7u);
+  for (std::size_t i = 0; i < 7; ++i) {
     EXPECT_EQ(form.Act.Items()[i]->Caption(), actCaptions[i]);
     EXPECT_EQ(form.Act.Items()[i]->Default(), i == 0);
   }

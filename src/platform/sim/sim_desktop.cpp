@@ -145,6 +145,24 @@ std::uint32_t SimDesktop::RegisterWindowMessage(const std::string& name) {
   return entry->second;
 }
 
+std::optional<std::string> SimDesktop::ProgramAt(Point point) {
+  ++programAsks_;
+  for (const auto& [area, program] : facts.programAreas) {
+    if (point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom)
+      return program;
+  }
+  return std::nullopt;
+}
+
+std::optional<Point> SimDesktop::PickPoint() {
+  Record("PickPoint");
+  if (facts.whilePicking) {
+    const std::function<void()> whilePicking = facts.whilePicking;
+    whilePicking();
+  }
+  return facts.pickedPoint;
+}
+
 std::intptr_t SimDesktop::ShellExecute(WindowHandle owner, const char* verb, const char* file,
                                        const char* parameters, const char* directory,
                                        int showCommand) {

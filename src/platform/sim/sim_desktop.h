@@ -23,6 +23,7 @@
 //     AcquireInstanceEvent(name, timeout)     CreateSharedBlock(name, size)
 //     MajorVersion()                          (asked once, at start-up)
 //     SetCurrentDirectory(path)               ExitProcess(exitCode)
+//     PickPoint()
 //     InstallHook()   UnInstallHook()   UnInstallHookKB()   ParseScript(command)
 //   Pure reads (cursor, tick count, screen size, foreground and desktop window, window rect, style
 //   and visibility, the question icon, registered message numbers, drop queries, module name,
@@ -57,6 +58,13 @@ struct DesktopFacts {
   std::map<WindowHandle, Rect> windowRects;            // a window not listed has an all-zero rect
   std::map<WindowHandle, std::uint32_t> windowExStyles;  // not listed: 0
   std::set<WindowHandle> visibleWindows;
+  // The program of the top-level window over each area of the screen, the first area that holds
+  // a point answering ProgramAt; a point in none has no program.
+  std::vector<std::pair<Rect, std::string>> programAreas;
+  // The user's answer to PickPoint: the point clicked, nullopt for Esc. whilePicking runs first,
+  // after the call was recorded, as whileMessageBoxOpen does for a box.
+  std::optional<Point> pickedPoint;
+  std::function<void()> whilePicking;
   bool layeredAlphaAvailable = true;                   // LoadLayeredAlpha's answer
   IconHandle questionIcon = 0x7F02;
   // Runs at the start of every ProcessMessages, before the due events: what time does between
@@ -159,6 +167,10 @@ class SimDesktop final : public CursorAndScreen,
   IconHandle LoadQuestionIcon() override { return facts.questionIcon; }
   // 0xC000 and up, one number for each name (matched regardless of case).
   std::uint32_t RegisterWindowMessage(const std::string& name) override;
+  // A pure read, not recorded; ProgramAsks counts the calls.
+  std::optional<std::string> ProgramAt(Point point) override;
+  std::optional<Point> PickPoint() override;
+  std::size_t ProgramAsks() const { return programAsks_; }
 
   // --- ShellServices ---
   std::intptr_t ShellExecute(WindowHandle owner, const char* verb, const char* file,
@@ -222,6 +234,7 @@ class SimDesktop final : public CursorAndScreen,
   std::map<DropHandle, Drop> drops_;
   std::map<std::string, std::uint32_t> registeredMessages_;
   DropHandle nextDrop_ = 0xD000;
+  std::size_t programAsks_ = 0;
 };
 
 }  // namespace ostrel::platform::sim

@@ -1,5 +1,6 @@
 #include "platform/win32/win32_window_system.h"
 
+#include "platform/win32/window_program.h"
 #include "platform/win32/windows_api.h"
 
 namespace ostrel::platform::win32 {
@@ -76,5 +77,9 @@ IconHandle Win32WindowSystem::LoadQuestionIcon() {
 std::uint32_t Win32WindowSystem::RegisterWindowMessage(const std::string& name) {
   return ::RegisterWindowMessageA(name.c_str());
 }
+
+std::optional<std::string> Win32WindowSystem::ProgramAt(Point point) { return ProgramAtPoint(point); }
+
+std::optional<Point> Win32WindowSystem::PickPoint() { return PickScreenPoint(); }
 
 }  // namespace ostrel::platform::win32

@@ -24,6 +24,8 @@ class Win32WindowSystem final : public WindowSystem {
   void DragAcceptFiles(WindowHandle window, bool accept) override;
   IconHandle LoadQuestionIcon() override;
   std::uint32_t RegisterWindowMessage(const std::string& name) override;
+  std::optional<std::string> ProgramAt(Point point) override;
+  std::optional<Point> PickPoint() override;
 
  private:
   void (*setLayeredWindowAttributes_)() = nullptr;  // the real type is known to the source only

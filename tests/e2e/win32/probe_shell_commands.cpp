@@ -21,7 +21,9 @@ const char kShellProbeUsage[] =
     "  syscommand <number>        posts WM_SYSCOMMAND to the main window\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
     "  memory                     the program's private bytes and working set: memory <p> <w>\n"
-    "  runvalue <name>            the user's Run value, read as UTF-16: runvalue <data>, or none\n";
+    "  runvalue <name>            the user's Run value, read as UTF-16: runvalue <data>, or none\n"
+    "  place <class> <x> <y> <w> <h>  moves another program's top-level window of that class there,\n"
+    "                             in front\n";
 
 namespace {
 
@@ -133,6 +135,18 @@ int RunValue(const std::vector<std::wstring>& arguments, std::string& out) {
   return 0;
 }
 
+// Another program's window where a test wants it: Wine's desktop places new windows as it likes.
+int Place(const std::vector<std::wstring>& arguments) {
+  if (arguments.size() != 6) throw ProbeError("place needs a class, x, y, width and height");
+  HWND window = FindWindowW(arguments[1].c_str(), nullptr);
+  if (!window) throw ProbeError("no window of that class");
+  int bounds[4];
+  for (int i = 0; i < 4; ++i) bounds[i] = static_cast<int>(std::wcstol(arguments[2 + i].c_str(), nullptr, 10));
+  if (!SetWindowPos(window, HWND_TOP, bounds[0], bounds[1], bounds[2], bounds[3], SWP_SHOWWINDOW))
+    throw ProbeError("the window did not move");
+  return 0;
+}
+
 }  // namespace
 
 std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& arguments, std::string& out) {
@@ -145,6 +159,7 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);
   if (command == L"runvalue") return RunValue(arguments, out);
+  if (command == L"place") return Place(arguments);
   return std::nullopt;
 }
 

@@ -1,0 +1,157 @@
+#include "platform/win32/window_program.h"
+
+#include <vector>
+
+#include "platform/win32/windows_api.h"
+
+namespace ostrel::platform::win32 {
+namespace {
+
+using QueryImageNameFunction = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
+using ModuleFileNameFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPWSTR, DWORD);
+
+constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
+
+// The full path of a process's image. QueryFullProcessImageNameW where the system has it (it
+// needs only the limited right, which a process of another user or level still grants);
+// GetModuleFileNameExW of psapi before that.
+std::wstring ImagePath(DWORD processId) {
+  HANDLE process = ::OpenProcess(kQueryLimitedInformation, FALSE, processId);
+  if (!process) process = ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+  if (!process) return {};
+  std::vector<wchar_t> path(32768);
+  DWORD size = static_cast<DWORD>(path.size());
+  std::wstring result;
+  const auto query = reinterpret_cast<QueryImageNameFunction>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
+  if (query && query(process, 0, path.data(), &size)) {
+    result.assign(path.data(), size);
+  } else if (HMODULE psapi = ::LoadLibraryW(L"psapi.dll")) {
+    const auto moduleName = reinterpret_cast<ModuleFileNameFunction>(
+        reinterpret_cast<void*>(::GetProcAddress(psapi, "GetModuleFileNameExW")));
+    const DWORD length = moduleName ? moduleName(process, nullptr, path.data(), static_cast<DWORD>(path.size())) : 0;
+    result.assign(path.data(), length);
+    ::FreeLibrary(psapi);
+  }
+  ::CloseHandle(process);
+  return result;
+}
+
+// The pointing in progress: the hooks run on the thread that pumps in PickScreenPoint.
+struct Pointing {
+  std::optional<Point> pressed;
+  bool escapeDown = false;
+  bool done = false;
+  DWORD thread = 0;
+};
+Pointing* pointing = nullptr;
+
+void EndPointing() {
+  pointing->done = true;
+  ::PostThreadMessageW(pointing->thread, WM_NULL, 0, 0);  // GetMessage returns and sees it
+}
+
+// The left button's press and its release stop here, before every other hook and window.
+LRESULT CALLBACK PointingMouseHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && pointing && !pointing->done) {
+    const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
+    if (wParam == WM_LBUTTONDOWN) {
+      pointing->pressed = Point{info.pt.x, info.pt.y};
+      return 1;
+    }
+    // A release whose press came before the pointing began is not the click.
+    if (wParam == WM_LBUTTONUP && pointing->pressed) {
+      EndPointing();
+      return 1;
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Esc, down and up, ends the pointing and reaches no window.
+LRESULT CALLBACK PointingKeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && pointing) {
+    const auto& info = *reinterpret_cast<const KBDLLHOOKSTRUCT*>(lParam);
+    if (info.vkCode == VK_ESCAPE) {
+      const bool press = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
+      if (press && !pointing->done) {
+        pointing->escapeDown = true;
+        pointing->pressed.reset();
+        EndPointing();
+        return 1;
+      }
+      if (!press && pointing->escapeDown) {
+        pointing->escapeDown = false;
+        return 1;
+      }
+    }
+  }
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+std::optional<std::string> ProgramAtPoint(Point point) {
+  HWND window = ::WindowFromPoint(POINT{point.x, point.y});
+  if (!window) return std::nullopt;
+  if (HWND root = ::GetAncestor(window, GA_ROOT)) window = root;
+  DWORD processId = 0;
+  ::GetWindowThreadProcessId(window, &processId);
+  if (processId == 0) return std::nullopt;
+  const std::wstring path = ImagePath(processId);
+  const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+  if (name.empty()) return std::nullopt;
+  BOOL lossy = FALSE;
+  const int size = ::WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0,
+                                         nullptr, &lossy);
+  if (size <= 0 || lossy) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+std::optional<Point> PickScreenPoint() {
+  if (pointing) return std::nullopt;  // a pointing asked for inside another
+  Pointing state;
+  state.thread = ::GetCurrentThreadId();
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  HHOOK mouse = ::SetWindowsHookExW(WH_MOUSE_LL, PointingMouseHook, instance, 0);
+  HHOOK keyboard = ::SetWindowsHookExW(WH_KEYBOARD_LL, PointingKeyboardHook, instance, 0);
+  if (mouse && keyboard) {
+    pointing = &state;
+    MSG message{};
+    while (!state.done) {
+      const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+      if (got == 0) {
+        ::PostQuitMessage(static_cast<int>(message.wParam));  // for the program's own loop
+        state.pressed.reset();
+        break;
+      }
+      if (got < 0) break;
+      ::TranslateMessage(&message);
+      ::DispatchMessageW(&message);
+    }
+    // The release of an Esc that ended it still comes: the hook stays until it has passed, for a
+    // moment at most.
+    const DWORD start = ::GetTickCount();
+    while (state.escapeDown && ::GetTickCount() - start < 500) {
+      if (::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT) == WAIT_OBJECT_0) {
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+          if (message.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            state.escapeDown = false;
+            break;
+          }
+          ::TranslateMessage(&message);
+          ::DispatchMessageW(&message);
+        }
+      }
+    }
+    pointing = nullptr;
+  }
+  if (mouse) ::UnhookWindowsHookEx(mouse);
+  if (keyboard) ::UnhookWindowsHookEx(keyboard);
+  return state.done ? state.pressed : std::nullopt;
+}
+
+}  // namespace ostrel::platform::win32
