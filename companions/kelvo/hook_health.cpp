@@ -3,6 +3,10 @@
 namespace ostrel::kelvo {
 namespace {
 
+using winapi::WmLButtonUp;
+using winapi::WmMButtonUp;
+using winapi::WmRButtonUp;
+
 std::uint32_t ReleaseMessageOf(std::uint8_t button) {
   switch (button) {
     case 1: return WmLButtonUp;

@@ -6,9 +6,11 @@
 // window too and ignores the message.
 #include <cstdint>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::kelvo {
 
 inline constexpr wchar_t WatchWindowClass[] = L"OstrelKelvoWatch";
-inline constexpr std::uint32_t DropMouseHookMessage = 0x8000 + 0x23;  // WM_APP + 0x23
+inline constexpr std::uint32_t DropMouseHookMessage = winapi::WmApp + 0x23;
 
 }  // namespace ostrel::kelvo

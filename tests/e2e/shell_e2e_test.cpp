@@ -15,6 +15,7 @@
 #include "e2e/harness/polling.h"
 #include "e2e/harness/screenshot.h"
 #include "e2e/harness/wine_test.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::e2e {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(ShellTest, StartsHiddenInTheTrayShowsAndHidesFromItAndExitsFromItsMenu) {
   EXPECT_GE(blue, 20) << "no icon in the tray at " << kTrayIcon.x << ", " << kTrayIcon.y;
 
   // Minimising hides the window and its taskbar button; the icon shows it again.
-  probe().SysCommand(0xF020);
+  probe().SysCommand(winapi::ScMinimize);
   ASSERT_TRUE(PollUntil([&] { return !MainWindowShown(); }, 5s, 100ms)) << "minimising did not hide";
   ClickTrayIcon(MouseButton::Left);
   ASSERT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms)) << "the icon did not show it";

@@ -7,16 +7,48 @@
 #include <string>
 
 #include "parser/fixed_keyboard.h"
+#include "platform/winapi_numbers.h"
 #include "script_notation.h"
 
 namespace ostrel::parser {
 namespace {
 
+using winapi::VkBack;
+using winapi::VkBrowserBack;
+using winapi::VkBrowserForward;
+using winapi::VkBrowserRefresh;
+using winapi::VkDelete;
+using winapi::VkDown;
+using winapi::VkEnd;
+using winapi::VkEscape;
+using winapi::VkF1;
+using winapi::VkF12;
+using winapi::VkF24;
+using winapi::VkF4;
+using winapi::VkHome;
+using winapi::VkInsert;
+using winapi::VkLeft;
+using winapi::VkMediaNextTrack;
+using winapi::VkMediaPlayPause;
+using winapi::VkMediaPrevTrack;
+using winapi::VkMediaStop;
+using winapi::VkNext;
+using winapi::VkOemMinus;
+using winapi::VkOemPlus;
+using winapi::VkPrior;
+using winapi::VkRight;
+using winapi::VkSpace;
+using winapi::VkTab;
+using winapi::VkUp;
+using winapi::VkVolumeDown;
+using winapi::VkVolumeMute;
+using winapi::VkVolumeUp;
+
 constexpr NamedKey kEnter = EnterKey;
-constexpr NamedKey kTab{0x09, false};
-constexpr NamedKey kVolumeUp{0xAF, true};
-constexpr NamedKey kOemPlus{0xBB, false};  // "=" and, with Shift, "+"
-constexpr NamedKey kOemMinus{0xBD, false};
+constexpr NamedKey kTab{VkTab, false};
+constexpr NamedKey kVolumeUp{VkVolumeUp, true};
+constexpr NamedKey kOemPlus{VkOemPlus, false};  // "=" and, with Shift, "+"
+constexpr NamedKey kOemMinus{VkOemMinus, false};
 
 struct SequenceCase {
   std::string name;
@@ -32,7 +64,7 @@ const std::vector<SequenceCase> kSequences = {
     {"CtrlWIsAChord", "^w", Holding(ControlKey, Press(Vk('W')))},
     {"ModifiersGoDownInOrderAndUpInReverse", "^+t",
      Down(ControlKey) + Down(ShiftKey) + Press(Vk('T')) + Up(ShiftKey) + Up(ControlKey)},
-    {"AltAndANamedKey", "%{F4}", Holding(AltKey, Press(Vk(0x73)))},
+    {"AltAndANamedKey", "%{F4}", Holding(AltKey, Press(Vk(VkF4)))},
     {"WinIsTheExtendedLeftWindowsKey", "#e", Holding(WinKey, Press(Vk('E')))},
     {"AModifierHoldsOnlyTheNextKey", "^ab", Holding(ControlKey, Press(Vk('A'))) + Typed(u"b")},
     {"AModifierHoldsAGroup", "+(ab)c", Holding(ShiftKey, Press(Vk('A')) + Press(Vk('B'))) + Typed(u"c")},
@@ -44,7 +76,7 @@ const std::vector<SequenceCase> kSequences = {
     {"PunctuationIsLookedUpOnTheLayout", "^-", Holding(ControlKey, Press(kOemMinus))},
     {"TheLayoutsShiftIsAdded", "^{+}", Holding(ControlKey, Holding(ShiftKey, Press(kOemPlus)))},
     {"AShiftAlreadyHeldIsNotPressedAgain", "+{+}", Holding(ShiftKey, Press(kOemPlus))},
-    {"ABlankUnderAModifierIsTheSpaceBar", "^ a", Holding(ControlKey, Press(Vk(0x20))) + Typed(u"a")},
+    {"ABlankUnderAModifierIsTheSpaceBar", "^ a", Holding(ControlKey, Press(Vk(VkSpace))) + Typed(u"a")},
     {"NamedKeysRepeat", "{VOLUME_UP 5}", Press(kVolumeUp, 5)},
     {"CharactersRepeat", "{a 3}", Typed(u"aaa")},
     {"ARepeatOfAHundred", "{x 100}", Typed(std::u16string(100, u'x'))},
@@ -59,19 +91,26 @@ const std::vector<SequenceCase> kSequences = {
     {"BlanksBeforeTheSemicolonAreNotTyped", "a ;b", Typed(u"a")},
     {"ASemicolonInBracesIsTyped", "{;} x{; 2};", Typed(u"; x;;")},
     {"LatinOneBytesAreTheirCharacters", "caf\xE9", Typed(u"caf\u00E9")},
-    {"FunctionKeys", "{F1}{F12}{F24}", Press(Vk(0x70)) + Press(Vk(0x7B)) + Press(Vk(0x87))},
+    {"FunctionKeys", "{F1}{F12}{F24}",
+     Press(Vk(VkF1)) + Press(Vk(VkF12)) + Press(Vk(VkF24))},
     {"EditingKeys", "{TAB}{ESC}{BACKSPACE}{ENTER}{SPACE}",
-     Press(kTab) + Press(Vk(0x1B)) + Press(Vk(0x08)) + Press(kEnter) + Press(Vk(0x20))},
+     Press(kTab) + Press(Vk(VkEscape)) + Press(Vk(VkBack)) + Press(kEnter) +
+         Press(Vk(VkSpace))},
     {"SendKeysAliases", "{ESCAPE}{BS}{BKSP}{DELETE}{INSERT}",
-     Press(Vk(0x1B)) + Press(Vk(0x08)) + Press(Vk(0x08)) + Press({0x2E, true}) + Press({0x2D, true})},
+     Press(Vk(VkEscape)) + Press(Vk(VkBack)) + Press(Vk(VkBack)) +
+         Press({VkDelete, true}) + Press({VkInsert, true})},
     {"MovingKeysAreExtended", "{DEL}{INS}{HOME}{END}{PGUP}{PGDN}{UP}{DOWN}{LEFT}{RIGHT}",
-     Press({0x2E, true}) + Press({0x2D, true}) + Press({0x24, true}) + Press({0x23, true}) + Press({0x21, true}) +
-         Press({0x22, true}) + Press({0x26, true}) + Press({0x28, true}) + Press({0x25, true}) + Press({0x27, true})},
+     Press({VkDelete, true}) + Press({VkInsert, true}) + Press({VkHome, true}) +
+         Press({VkEnd, true}) + Press({VkPrior, true}) + Press({VkNext, true}) +
+         Press({VkUp, true}) + Press({VkDown, true}) + Press({VkLeft, true}) +
+         Press({VkRight, true})},
     {"MediaKeys", "{VOLUME_DOWN}{VOLUME_MUTE}{MEDIA_NEXT}{MEDIA_PREV}{MEDIA_STOP}{MEDIA_PLAY_PAUSE}",
-     Press({0xAE, true}) + Press({0xAD, true}) + Press({0xB0, true}) + Press({0xB1, true}) + Press({0xB2, true}) +
-         Press({0xB3, true})},
+     Press({VkVolumeDown, true}) + Press({VkVolumeMute, true}) +
+         Press({VkMediaNextTrack, true}) + Press({VkMediaPrevTrack, true}) +
+         Press({VkMediaStop, true}) + Press({VkMediaPlayPause, true})},
     {"BrowserKeys", "{BROWSER_BACK}{BROWSER_FORWARD}{BROWSER_REFRESH}",
-     Press({0xA6, true}) + Press({0xA7, true}) + Press({0xA8, true})},
+     Press({VkBrowserBack, true}) + Press({VkBrowserForward, true}) +
+         Press({VkBrowserRefresh, true})},
 };
 
 class KeySequenceTest : public ::testing::TestWithParam<SequenceCase> {};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dropped_file.h"
+#include "platform/winapi_numbers.h"
 #include "shell/control_ids.h"
 #include "texts/program_texts.h"
 
@@ -209,8 +210,8 @@ void DemoForm::Wire() {
     Log("close query");
     canClose = true;
   };
-  Messages().Set(kWmSysCommand, [this](std::uintptr_t wParam, std::intptr_t) {
-    Log("syscommand " + std::to_string(wParam & 0xFFF0));
+  Messages().Set(winapi::WmSysCommand, [this](std::uintptr_t wParam, std::intptr_t) {
+    Log("syscommand " + std::to_string(wParam & winapi::SysCommandMask));
     Messages().RequestDefaultHandling();
   });
 
@@ -235,7 +236,7 @@ void DemoForm::Wire() {
   };
   button7_.OnClick = [this] {
     Log("click Button7");
-    shell_.MessageBox(Handle(), language_ == 0 ? "About the demo" : "О программе", "About", 0);
+    shell_.MessageBox(Handle(), language_ == 0 ? "About the demo" : "О программе", "About", winapi::MbOk);
     Log("about closed");
   };
   for (CheckBox* box : {&cb2_, &useMouse_, &checkBox1_})
@@ -271,7 +272,7 @@ void DemoForm::Wire() {
     Log("contextpopup List2 " + PointText(position.x, position.y) + " row " + std::to_string(row));
     if (row >= 0) list2_.SetItemIndex(row);
   };
-  list2_.Messages().Set(kWmDropFiles, [this](std::uintptr_t wParam, std::intptr_t) {
+  list2_.Messages().Set(winapi::WmDropFiles, [this](std::uintptr_t wParam, std::intptr_t) {
     const auto drop = static_cast<platform::DropHandle>(wParam);
     const std::uint32_t count = shell_.DroppedFileCount(drop);
     const Point point = shell_.DropPoint(drop);
@@ -339,7 +340,7 @@ void DemoForm::Wire() {
 }
 
 void DemoForm::ShowBoth(bool show) {
-  const int command = show ? 5 : 0;  // SW_SHOW, SW_HIDE
+  const int command = show ? winapi::SwShow : winapi::SwHide;
   windows_.ShowWindow(Handle(), command);
   windows_.ShowWindow(application_.Handle(), command);
   Log(show ? "show both" : "hide both");
