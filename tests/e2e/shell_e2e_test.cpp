@@ -16,6 +16,7 @@
 #include "e2e/harness/screenshot.h"
 #include "e2e/harness/wine_test.h"
 #include "platform/winapi_numbers.h"
+#include "support/program_version.h"
 
 namespace ostrel::e2e {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(ShellTest, TheRussianTextsShowAndTheAboutBoxSpeaksTheCurrentLanguage) {
   EXPECT_EQ(box->text, "О программе");
   bool thanks = false;
   for (const ChildRecord& child : box->children)
-    thanks = thanks || child.text.find("Ostrel v1.45\r\n\r\nСделано") != std::string::npos;
+    thanks = thanks || child.text.find(ostrel::testing::kNameAndVersion + "\r\n\r\nСделано") != std::string::npos;
   EXPECT_TRUE(thanks) << "the box's Russian text";
   Screenshot("about");
   input().Key("Return");

@@ -10,6 +10,7 @@
 #include "recognition_rig.h"
 #include "shell/gest.h"
 #include "support/main_window_on_sim.h"
+#include "support/program_version.h"
 #include "support/temp_directory.h"
 
 namespace ostrel::recognition {
@@ -35,7 +36,7 @@ class RecognizerInWindowTest : public ::testing::Test, public ostrel::testing::M
   }
   Args Tray(platform::IconHandle icon) {
     return {NimModify, kMainWindow, 1, NifMessage | NifIcon | NifTip,
-            WmUser + 2, icon, "Ostrel v1.45"};
+            WmUser + 2, icon, ostrel::testing::kNameAndVersion};
   }
 };
 

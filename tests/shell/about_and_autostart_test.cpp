@@ -9,6 +9,7 @@
 #include "shell/about_box.h"
 #include "shell/autostart.h"
 #include "shell_rig.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -27,10 +28,10 @@ TEST(AboutBox, ShowsItsLinesInTheCurrentLanguageOwnedByTheMainWindowWithOkOnly) 
 
   const auto boxes = rig.desktop.CallsNamed("MessageBox");
   ASSERT_EQ(boxes.size(), 2u);
-  const std::string english = std::string(20, ' ') + "Ostrel v1.45\r\n\r\nMade by the Ostrel developers\r\n"
+  const std::string english = std::string(20, ' ') + ostrel::testing::kNameAndVersion + "\r\n\r\nMade by the Ostrel developers\r\n"
                               "Greetings to everyone who draws with the mouse\r\n\r\n" +
                               std::string(19, ' ') + "Thanx 4 testing!";
-  const std::string russian = std::string(25, ' ') + "Ostrel v1.45\r\n\r\nСделано разработчиками Ostrel\r\n"
+  const std::string russian = std::string(25, ' ') + ostrel::testing::kNameAndVersion + "\r\n\r\nСделано разработчиками Ostrel\r\n"
                               "Привет всем, кто рисует мышью\r\n\r\n" + std::string(18, ' ') +
                               "Пасиб за тестирование!";
   EXPECT_EQ(boxes[0].args, (platform::sim::Args{kMainWindow, english, "About", winapi::MbOk}));

@@ -9,6 +9,7 @@
 
 #include "platform/winapi_numbers.h"
 #include "shell_rig.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -40,7 +41,8 @@ class ProgramExitTest : public ::testing::Test {
     return {"UnInstallHook()", "UnInstallHookKB()",
             "NotifyIcon(" + std::to_string(winapi::NimDelete) + ", " + std::to_string(kMainWindow) + ", 1, " +
                 std::to_string(winapi::NifMessage | winapi::NifIcon | winapi::NifTip) + ", " +
-                std::to_string(winapi::WmUser + 2) + ", " + std::to_string(icon) + ", \"Ostrel v1.45\")",
+                std::to_string(winapi::WmUser + 2) + ", " + std::to_string(icon) + ", \"" +
+                ostrel::testing::kNameAndVersion + "\")",
             "ExitProcess(0)"};
   }
   static std::vector<std::string> Last(const std::vector<std::string>& trace, std::size_t count) {

@@ -10,6 +10,8 @@
 #include "shell/application_start.h"
 #include "shell/single_instance.h"
 #include "shell_rig.h"
+#include "support/expected_design.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -71,7 +73,7 @@ TEST_F(StartupSequence, RunsItsFifteenStepsInOrderWithTheNestedHandlersOfTheSett
       // 6. dropped files, on List2 (no native window here)
       "DragAcceptFiles(0, 1)",
       // 7. caption
-      "caption Ostrel v1.45 - mouse gestures, by the Ostrel developers",
+      "caption " + ostrel::testing::kNameAndVersion + " - mouse gestures, by the Ostrel developers",
       // 8. the application window's system menu
       "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", " + N(ScMinimize) + ", " + N(MfByCommand) + ")",
       "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", " + N(ScRestore) + ", " + N(MfByCommand) + ")",
@@ -84,7 +86,7 @@ TEST_F(StartupSequence, RunsItsFifteenStepsInOrderWithTheNestedHandlersOfTheSett
       "InstallHook()",
       // 11. the tray icon
       "NotifyIcon(" + N(NimAdd) + ", " + N(kMainWindow) + ", 1, " + N(NifMessage | NifIcon | NifTip) + ", " +
-          N(WmUser + 2) + ", " + N(kMainIcon) + ", \"Ostrel v1.45\")",
+          N(WmUser + 2) + ", " + N(kMainIcon) + ", \"" + ostrel::testing::kNameAndVersion + "\")",
       // 14. gestures
       "List1 row 0",
       // 15. hooks
@@ -100,7 +102,8 @@ TEST_F(StartupSequence, RunsItsFifteenStepsInOrderWithTheNestedHandlersOfTheSett
   EXPECT_TRUE(form.CB2.Checked());
   EXPECT_TRUE(form.CheckBox1.Checked());
   EXPECT_EQ(rig.Stored("AR"), "yes");
-  EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, 209, 281}));
+  const ostrel::testing::DesignedPlace& image = ostrel::testing::ExpectedDesignOf("Image1");
+  EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, image.width, image.height}));
   EXPECT_EQ(form.Context.ProgramDirectory, Folder());
   EXPECT_EQ(form.Fade.OsMajorVersion, 5u);
 }

@@ -10,6 +10,7 @@
 
 #include "platform/winapi_numbers.h"
 #include "shell_rig.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -48,8 +49,8 @@ std::string Foreground(platform::WindowHandle window) {
 constexpr std::uint32_t kTrayFlags = NifMessage | NifIcon | NifTip;
 constexpr std::uint32_t kTrayCallback = WmUser + 2;
 const std::string kTrayData = std::to_string(kMainWindow) + ", 1, " + std::to_string(kTrayFlags) + ", " +
-                              std::to_string(kTrayCallback) + ", " + std::to_string(kMainIcon) +
-                              ", \"Ostrel v1.45\")";
+                              std::to_string(kTrayCallback) + ", " + std::to_string(kMainIcon) + ", \"" +
+                              ostrel::testing::kNameAndVersion + "\")";
 
 class Visibility : public ::testing::Test {
  protected:
@@ -92,7 +93,7 @@ TEST_F(Visibility, TheTrayDataIsFilledForTheMainWindowAndAddedOnce) {
   EXPECT_EQ(data.flags, kTrayFlags);
   EXPECT_EQ(data.callbackMessage, kTrayCallback);
   EXPECT_EQ(data.icon, kMainIcon);
-  EXPECT_EQ(data.tip, "Ostrel v1.45");
+  EXPECT_EQ(data.tip, ostrel::testing::kNameAndVersion);
 }
 
 TEST_F(Visibility, ARestartedDesktopShellGetsTheSameIconAgain) {
