@@ -6,9 +6,16 @@
 
 #include "kelvo/hook_health.h"
 #include "kelvo/hook_policy.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::kelvo {
 namespace {
+
+using winapi::VkLShift;
+using winapi::WmKeyDown;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WmMouseMove;
 
 constexpr BlockView kMiddle{true, 2};
 

@@ -3,6 +3,24 @@
 namespace ostrel::kelvo {
 namespace {
 
+using winapi::KfAltDown;
+using winapi::KfExtended;
+using winapi::KfRepeat;
+using winapi::KfUp;
+using winapi::VkLShift;
+using winapi::VkRShift;
+using winapi::VkShift;
+using winapi::WmKeyDown;
+using winapi::WmKeyUp;
+using winapi::WmLButtonDown;
+using winapi::WmLButtonUp;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WmRButtonDown;
+using winapi::WmRButtonUp;
+using winapi::WmSysKeyDown;
+using winapi::WmSysKeyUp;
+
 std::uintptr_t ReplayCodeOf(std::uint8_t button) {
   switch (button) {
     case 1: return ReplayLeft;
@@ -100,10 +118,10 @@ void KeyPolicy::Reset() {
 std::intptr_t KeystrokeFlags(std::uint32_t scanCode, bool extended, bool altDown, bool wasDown,
                              bool release) {
   std::uint32_t flags = 1u | ((scanCode & 0xFFu) << 16);
-  if (extended) flags |= 1u << 24;
-  if (altDown) flags |= 1u << 29;
-  if (wasDown || release) flags |= 1u << 30;
-  if (release) flags |= 1u << 31;
+  if (extended) flags |= KfExtended << 16;
+  if (altDown) flags |= KfAltDown << 16;
+  if (wasDown || release) flags |= KfRepeat << 16;
+  if (release) flags |= KfUp << 16;
   // As a 32-bit LPARAM holds it: the release bit is the sign bit.
   return static_cast<std::intptr_t>(static_cast<std::int32_t>(flags));
 }

@@ -25,26 +25,9 @@
 #include <cstdint>
 
 #include "kelvo/hook_protocol.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::kelvo {
-
-// Mouse messages of the low-level hook.
-inline constexpr std::uint32_t WmMouseMove = 0x0200;
-inline constexpr std::uint32_t WmLButtonDown = 0x0201;
-inline constexpr std::uint32_t WmLButtonUp = 0x0202;
-inline constexpr std::uint32_t WmRButtonDown = 0x0204;
-inline constexpr std::uint32_t WmRButtonUp = 0x0205;
-inline constexpr std::uint32_t WmMButtonDown = 0x0207;
-inline constexpr std::uint32_t WmMButtonUp = 0x0208;
-
-// Keyboard messages of the low-level hook and the Shift keys.
-inline constexpr std::uint32_t WmKeyDown = 0x0100;
-inline constexpr std::uint32_t WmKeyUp = 0x0101;
-inline constexpr std::uint32_t WmSysKeyDown = 0x0104;
-inline constexpr std::uint32_t WmSysKeyUp = 0x0105;
-inline constexpr std::uint32_t VkShift = 0x10;
-inline constexpr std::uint32_t VkLShift = 0xA0;
-inline constexpr std::uint32_t VkRShift = 0xA1;
 
 // A release no farther than this from its press, in pixels, with the path in between no farther
 // either, is a click: no step of a gesture (a move longer than 20 pixels) could have been drawn.

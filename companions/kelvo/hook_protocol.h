@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::kelvo {
 
 // The shared block: named memory, all zero when created, that the program writes and the hook
@@ -16,12 +18,12 @@ inline constexpr std::size_t SharedBlockSize = 20;
 inline constexpr std::size_t MainWindowOffset = 8;
 inline constexpr std::size_t TriggerButtonOffset = 16;
 
-// The message the reports are posted as (WM_USER + 0x79), the report's code in wParam.
-inline constexpr std::uint32_t WmHookEvent = 0x0479;
+// The message the reports are posted as, the report's code in wParam.
+inline constexpr std::uint32_t WmHookEvent = winapi::WmUser + 0x79;
 
 // The report codes besides the trigger button's own press and release message numbers.
 enum HookReport : std::uintptr_t {
-  ShiftReport = 0x0010,   // VK_SHIFT: a Shift key pressed or released, keystroke flags in lParam
+  ShiftReport = winapi::VkShift,  // a Shift key pressed or released, keystroke flags in lParam
   ReplayLeft = 0x0465,    // the left trigger's click is a plain click: inject it again
   ReplayMiddle = 0x0466,
   ReplayRight = 0x0467,

@@ -7,13 +7,15 @@
 // had stalled. The shipped library has the window too and ignores them.
 #include <cstdint>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::kelvo {
 
 inline constexpr wchar_t WatchWindowClass[] = L"OstrelKelvoWatch";
-inline constexpr std::uint32_t DropMouseHookMessage = 0x8000 + 0x23;  // WM_APP + 0x23
+inline constexpr std::uint32_t DropMouseHookMessage = winapi::WmApp + 0x23;
 // Answers how many times the hook check has installed a hook again.
-inline constexpr std::uint32_t ReinstallCountMessage = 0x8000 + 0x25;  // WM_APP + 0x25
+inline constexpr std::uint32_t ReinstallCountMessage = winapi::WmApp + 0x25;
 // Keeps the hook thread busy for wParam milliseconds, as a thread that has stalled.
-inline constexpr std::uint32_t StallThreadMessage = 0x8000 + 0x24;  // WM_APP + 0x24
+inline constexpr std::uint32_t StallThreadMessage = winapi::WmApp + 0x24;
 
 }  // namespace ostrel::kelvo

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::parser {
 namespace {
 
@@ -12,12 +14,18 @@ struct Punctuation {
 
 // The US layout's keys besides the letters and digits.
 constexpr std::array<Punctuation, 34> kUsPunctuation{{
-    {u' ', {0x20}},        {u'\t', {0x09}},       {u'`', {0xC0}},        {u'~', {0xC0, true}},
-    {u'-', {0xBD}},        {u'_', {0xBD, true}},  {u'=', {0xBB}},        {u'+', {0xBB, true}},
-    {u'[', {0xDB}},        {u'{', {0xDB, true}},  {u']', {0xDD}},        {u'}', {0xDD, true}},
-    {u'\\', {0xDC}},       {u'|', {0xDC, true}},  {u';', {0xBA}},        {u':', {0xBA, true}},
-    {u'\'', {0xDE}},       {u'"', {0xDE, true}},  {u',', {0xBC}},        {u'<', {0xBC, true}},
-    {u'.', {0xBE}},        {u'>', {0xBE, true}},  {u'/', {0xBF}},        {u'?', {0xBF, true}},
+    {u' ', {winapi::VkSpace}},            {u'\t', {winapi::VkTab}},
+    {u'`', {winapi::VkOem3}},             {u'~', {winapi::VkOem3, true}},
+    {u'-', {winapi::VkOemMinus}},         {u'_', {winapi::VkOemMinus, true}},
+    {u'=', {winapi::VkOemPlus}},          {u'+', {winapi::VkOemPlus, true}},
+    {u'[', {winapi::VkOem4}},             {u'{', {winapi::VkOem4, true}},
+    {u']', {winapi::VkOem6}},             {u'}', {winapi::VkOem6, true}},
+    {u'\\', {winapi::VkOem5}},            {u'|', {winapi::VkOem5, true}},
+    {u';', {winapi::VkOem1}},             {u':', {winapi::VkOem1, true}},
+    {u'\'', {winapi::VkOem7}},            {u'"', {winapi::VkOem7, true}},
+    {u',', {winapi::VkOemComma}},         {u'<', {winapi::VkOemComma, true}},
+    {u'.', {winapi::VkOemPeriod}},        {u'>', {winapi::VkOemPeriod, true}},
+    {u'/', {winapi::VkOem2}},             {u'?', {winapi::VkOem2, true}},
     {u'!', {'1', true}},   {u'@', {'2', true}},   {u'#', {'3', true}},   {u'$', {'4', true}},
     {u'%', {'5', true}},   {u'^', {'6', true}},   {u'&', {'7', true}},   {u'*', {'8', true}},
     {u'(', {'9', true}},   {u')', {'0', true}},

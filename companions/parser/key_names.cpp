@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parser/script_text.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::parser {
 namespace {
@@ -16,49 +17,48 @@ struct KeyName {
 // Virtual-key codes of the system. Keys that sit in the keyboard's extended set are sent as
 // such, so that a program reading scan codes sees the arrow key and not the number pad's.
 constexpr std::array<KeyName, 40> kKeyNames{{
-    {"ENTER", {0x0D, false}},
-    {"TAB", {0x09, false}},
-    {"ESC", {0x1B, false}},
-    {"ESCAPE", {0x1B, false}},
-    {"BACKSPACE", {0x08, false}},
-    {"BS", {0x08, false}},
-    {"BKSP", {0x08, false}},
-    {"DEL", {0x2E, true}},
-    {"DELETE", {0x2E, true}},
-    {"INS", {0x2D, true}},
-    {"INSERT", {0x2D, true}},
-    {"HOME", {0x24, true}},
-    {"END", {0x23, true}},
-    {"PGUP", {0x21, true}},
-    {"PGDN", {0x22, true}},
-    {"UP", {0x26, true}},
-    {"DOWN", {0x28, true}},
-    {"LEFT", {0x25, true}},
-    {"RIGHT", {0x27, true}},
-    {"SPACE", {0x20, false}},
-    {"BREAK", {0x03, true}},  // Ctrl+Break's own key
-    {"CAPSLOCK", {0x14, false}},
-    {"HELP", {0x2F, false}},
-    {"NUMLOCK", {0x90, true}},
-    {"PRTSC", {0x2C, true}},
-    {"SCROLLLOCK", {0x91, false}},
-    {"ADD", {0x6B, false}},  // the number pad's arithmetic keys
-    {"SUBTRACT", {0x6D, false}},
-    {"MULTIPLY", {0x6A, false}},
-    {"DIVIDE", {0x6F, true}},
-    {"VOLUME_UP", {0xAF, true}},
-    {"VOLUME_DOWN", {0xAE, true}},
-    {"VOLUME_MUTE", {0xAD, true}},
-    {"MEDIA_NEXT", {0xB0, true}},
-    {"MEDIA_PREV", {0xB1, true}},
-    {"MEDIA_STOP", {0xB2, true}},
-    {"MEDIA_PLAY_PAUSE", {0xB3, true}},
-    {"BROWSER_BACK", {0xA6, true}},
-    {"BROWSER_FORWARD", {0xA7, true}},
-    {"BROWSER_REFRESH", {0xA8, true}},
+    {"ENTER", {winapi::VkReturn, false}},
+    {"TAB", {winapi::VkTab, false}},
+    {"ESC", {winapi::VkEscape, false}},
+    {"ESCAPE", {winapi::VkEscape, false}},
+    {"BACKSPACE", {winapi::VkBack, false}},
+    {"BS", {winapi::VkBack, false}},
+    {"BKSP", {winapi::VkBack, false}},
+    {"DEL", {winapi::VkDelete, true}},
+    {"DELETE", {winapi::VkDelete, true}},
+    {"INS", {winapi::VkInsert, true}},
+    {"INSERT", {winapi::VkInsert, true}},
+    {"HOME", {winapi::VkHome, true}},
+    {"END", {winapi::VkEnd, true}},
+    {"PGUP", {winapi::VkPrior, true}},
+    {"PGDN", {winapi::VkNext, true}},
+    {"UP", {winapi::VkUp, true}},
+    {"DOWN", {winapi::VkDown, true}},
+    {"LEFT", {winapi::VkLeft, true}},
+    {"RIGHT", {winapi::VkRight, true}},
+    {"SPACE", {winapi::VkSpace, false}},
+    {"BREAK", {winapi::VkCancel, true}},  // Ctrl+Break's own key
+    {"CAPSLOCK", {winapi::VkCapital, false}},
+    {"HELP", {winapi::VkHelp, false}},
+    {"NUMLOCK", {winapi::VkNumLock, true}},
+    {"PRTSC", {winapi::VkSnapshot, true}},
+    {"SCROLLLOCK", {winapi::VkScroll, false}},
+    {"ADD", {winapi::VkAdd, false}},  // the number pad's arithmetic keys
+    {"SUBTRACT", {winapi::VkSubtract, false}},
+    {"MULTIPLY", {winapi::VkMultiply, false}},
+    {"DIVIDE", {winapi::VkDivide, true}},
+    {"VOLUME_UP", {winapi::VkVolumeUp, true}},
+    {"VOLUME_DOWN", {winapi::VkVolumeDown, true}},
+    {"VOLUME_MUTE", {winapi::VkVolumeMute, true}},
+    {"MEDIA_NEXT", {winapi::VkMediaNextTrack, true}},
+    {"MEDIA_PREV", {winapi::VkMediaPrevTrack, true}},
+    {"MEDIA_STOP", {winapi::VkMediaStop, true}},
+    {"MEDIA_PLAY_PAUSE", {winapi::VkMediaPlayPause, true}},
+    {"BROWSER_BACK", {winapi::VkBrowserBack, true}},
+    {"BROWSER_FORWARD", {winapi::VkBrowserForward, true}},
+    {"BROWSER_REFRESH", {winapi::VkBrowserRefresh, true}},
 }};
 
-constexpr std::uint8_t kF1 = 0x70;
 constexpr int kFunctionKeys = 24;
 
 // F1 to F24: the number after the F, without leading zeros.
@@ -70,7 +70,7 @@ std::optional<NamedKey> FunctionKey(std::string_view name) {
     number = number * 10 + (digit - '0');
   }
   if (number < 1 || number > kFunctionKeys) return std::nullopt;
-  return NamedKey{static_cast<std::uint8_t>(kF1 + number - 1), false};
+  return NamedKey{static_cast<std::uint8_t>(winapi::VkF1 + number - 1), false};
 }
 
 }  // namespace

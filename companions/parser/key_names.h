@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::parser {
 
 struct NamedKey {
@@ -14,10 +16,10 @@ struct NamedKey {
 // The key a brace names, its letter case not counting; none for an unknown name.
 std::optional<NamedKey> FindKeyName(std::string_view name);
 
-inline constexpr NamedKey EnterKey{0x0D, false};  // what "~" stands for
-inline constexpr NamedKey ShiftKey{0x10, false};
-inline constexpr NamedKey ControlKey{0x11, false};
-inline constexpr NamedKey AltKey{0x12, false};
-inline constexpr NamedKey WinKey{0x5B, true};  // the left Windows key
+inline constexpr NamedKey EnterKey{winapi::VkReturn, false};  // what "~" stands for
+inline constexpr NamedKey ShiftKey{winapi::VkShift, false};
+inline constexpr NamedKey ControlKey{winapi::VkControl, false};
+inline constexpr NamedKey AltKey{winapi::VkMenu, false};
+inline constexpr NamedKey WinKey{winapi::VkLWin, true};  // the left Windows key
 
 }  // namespace ostrel::parser

@@ -1,7 +1,8 @@
 #pragma once
 // The system services the program calls, grouped by concern. Two implementations exist: the real
 // calls (platform/win32) and a simulated desktop in virtual time (platform/sim) that the tests run on.
-// Nothing here includes <windows.h>; handles are opaque numbers, 0 meaning none.
+// Nothing here includes <windows.h>; handles are opaque numbers, 0 meaning none. Show commands,
+// styles, flags and message numbers are the system's own, as platform/winapi_numbers.h names them.
 //
 // Texts: names marked Utf8 are the program's own texts (shown through the wide API); every other
 // std::string is 8-bit user data in the system code page, handed on byte for byte.

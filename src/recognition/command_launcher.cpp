@@ -4,13 +4,13 @@
 
 #include "recognition/foreground_refresh.h"
 #include "recognition/launch_directory.h"
+#include "platform/winapi_numbers.h"
 #include "texts/program_texts.h"
 #include "toolkit/application.h"
 
 namespace ostrel::recognition {
 namespace {
 
-constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
 // Under Wine a switch of the foreground window is complete only once the X server's focus events
 // have come back, a few milliseconds later, and a second switch begun before that can leave the
 // desktop in front. A script runs right after the trigger's release, whose handling has just
@@ -61,7 +61,8 @@ void CommandLauncher::SetScriptRunning(bool running) {
 void CommandLauncher::OpenWithShell(const std::string& command) {
   // An empty folder goes as an empty text, not as a missing argument.
   const std::string directory = LaunchDirectory(command);
-  context_.platform.shell.ShellExecute(0, nullptr, command.c_str(), nullptr, directory.c_str(), kShowNormal);
+  context_.platform.shell.ShellExecute(0, nullptr, command.c_str(), nullptr, directory.c_str(),
+                                       winapi::SwShowNormal);
 }
 
 }  // namespace ostrel::recognition

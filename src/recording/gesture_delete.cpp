@@ -1,14 +1,9 @@
 #include "recording/gesture_delete.h"
 
 #include "model/gesture_store.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::recording {
-
-namespace {
-
-constexpr std::uint16_t VkDelete = 46;
-
-}  // namespace
 
 GestureDelete::GestureDelete(ProgramContext& context, DeleteControls controls,
                              GesturePreview& preview)
@@ -22,7 +17,7 @@ void GestureDelete::Button3Click() {
 }
 
 void GestureDelete::List1KeyUp(std::uint16_t virtualKey) {
-  if (virtualKey == VkDelete) Button3Click();
+  if (virtualKey == winapi::VkDelete) Button3Click();
 }
 
 }  // namespace ostrel::recording

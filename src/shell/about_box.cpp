@@ -1,11 +1,10 @@
 #include "shell/about_box.h"
 
+#include "platform/winapi_numbers.h"
 #include "shell/version.h"
 
 namespace ostrel::shell {
 namespace {
-
-constexpr std::uint32_t kOkOnly = 0;  // MB_OK
 
 struct AboutLines {
   const char* caption;
@@ -38,7 +37,7 @@ std::optional<AboutText> AboutTextOf(std::int32_t languageIndex) {
 void AboutBox::Button7Click() {
   const std::optional<AboutText> about = AboutTextOf(context_.LanguageIndex);
   if (!about) return;
-  context_.platform.shell.MessageBox(controls_.Form1.Handle(), about->text, about->caption, kOkOnly);
+  context_.platform.shell.MessageBox(controls_.Form1.Handle(), about->text, about->caption, winapi::MbOk);
 }
 
 }  // namespace ostrel::shell

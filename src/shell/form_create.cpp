@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/winapi_numbers.h"
 #include "shell/control_ids.h"
 #include "shell/gest.h"
 #include "shell/store_load.h"
@@ -11,12 +12,6 @@
 
 namespace ostrel::shell {
 namespace {
-
-constexpr std::uint32_t kByCommand = 0x0;     // MF_BYCOMMAND
-constexpr std::uint32_t kByPosition = 0x400;  // MF_BYPOSITION
-constexpr std::uint32_t kMinimize = 0xF020;   // SC_MINIMIZE
-constexpr std::uint32_t kRestore = 0xF120;    // SC_RESTORE
-constexpr std::uint32_t kClose = 0xF060;      // SC_CLOSE
 
 // The program's full file name cut back to its last backslash, the backslash kept. (A slash ends
 // the folder too, for the native build's paths.) Cut in UTF-8, so that any folder name stays whole.
@@ -77,9 +72,9 @@ void TForm1::TrimApplicationSystemMenu() {
   if (!application) return;
   platform::WindowSystem& windows = Context.platform.windows;
   const platform::WindowHandle window = application->Handle();
-  for (std::uint32_t command : {kMinimize, kRestore, kClose})
-    windows.DeleteSystemMenuItem(window, command, kByCommand);
-  windows.DeleteSystemMenuItem(window, 0, kByPosition);
+  for (std::uint32_t command : {winapi::ScMinimize, winapi::ScRestore, winapi::ScClose})
+    windows.DeleteSystemMenuItem(window, command, winapi::MfByCommand);
+  windows.DeleteSystemMenuItem(window, 0, winapi::MfByPosition);
 }
 
 }  // namespace ostrel::shell

@@ -66,7 +66,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   List2.OnContextPopup = [this](std::optional<platform::Point> position, bool& handled) {
     Commands.List2ContextPopup(position, handled);
   };
-  List2.Messages().Set(toolkit::kWmDropFiles, [this](std::uintptr_t drop, std::intptr_t lParam) {
+  List2.Messages().Set(winapi::WmDropFiles, [this](std::uintptr_t drop, std::intptr_t lParam) {
     Commands.WMDropFiles(drop, lParam);
   });
   N1.OnClick = [this] { Commands.N1Click(); };
@@ -82,7 +82,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   Messages().Set(WM_TRAYICON, [this](std::uintptr_t wParam, std::intptr_t lParam) {
     Visibility.WMTrayIcon(wParam, lParam);
   });
-  Messages().Set(toolkit::kWmSysCommand, [this](std::uintptr_t wParam, std::intptr_t lParam) {
+  Messages().Set(winapi::WmSysCommand, [this](std::uintptr_t wParam, std::intptr_t lParam) {
     Visibility.WMSysCommand(wParam, lParam);
   });
   Restore1.OnClick = [this] { Visibility.Restore1Click(); };
@@ -161,8 +161,8 @@ void TForm1::SetInitialState() {
   N1.SetDefault(true);
   OD.SetFilter("Executables|*.exe;*.bat;*.com|Images|*.bmp;*.jpg;*.tif;*.gif;*.iff;*.psd|All files|*.*");
   OD.SetFilterIndex(1);
-  OD.SetOptions(toolkit::kOfnHideReadOnly | toolkit::kOfnPathMustExist | toolkit::kOfnFileMustExist |
-                toolkit::kOfnEnableSizing);
+  OD.SetOptions(winapi::OfnHideReadOnly | winapi::OfnPathMustExist | winapi::OfnFileMustExist |
+                winapi::OfnEnableSizing);
   Timer2.SetInterval(1000);
   Timer2.SetEnabled(true);
 }

@@ -4,11 +4,12 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::shell {
 
-// The message the tray sends to the main window about the mouse over the icon (WM_USER + 2).
-inline constexpr std::uint32_t WM_TRAYICON = 0x0402;
+// The message the tray sends to the main window about the mouse over the icon.
+inline constexpr std::uint32_t WM_TRAYICON = winapi::WmUser + 2;
 // What a desktop shell broadcasts to every top-level window when its notification area is new.
 inline constexpr char TaskbarCreatedMessage[] = "TaskbarCreated";
 
@@ -16,8 +17,9 @@ class TrayIcon {
  public:
   explicit TrayIcon(platform::ShellServices& shell) : shell_(shell) {}
 
-  // The data for the main window: id 1, a callback message, an icon and a tip (flags 7), the
-  // callback WM_TRAYICON, the icon given and the tip "Ostrel v" with the version.
+  // The data for the main window: id 1, a callback message, an icon and a tip (NIF_MESSAGE,
+  // NIF_ICON and NIF_TIP), the callback WM_TRAYICON, the icon given and the tip "Ostrel v" with
+  // the version.
   void Fill(platform::WindowHandle window, platform::IconHandle icon);
 
   // Sends the whole data with NIM_ADD (at start-up, and again whenever a restarted desktop shell

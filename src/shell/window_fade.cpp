@@ -1,9 +1,10 @@
 #include "shell/window_fade.h"
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::shell {
 namespace {
 
-constexpr std::uint32_t kLayered = 0x80000;  // WS_EX_LAYERED
 constexpr std::uint8_t kOpaque = 255;
 
 }  // namespace
@@ -16,7 +17,7 @@ void WindowFade::MakeLayered() {
   if (!Fades()) return;
   platform::WindowSystem& windows = context_.platform.windows;
   const platform::WindowHandle window = controls_.Form1.Handle();
-  windows.SetWindowExStyle(window, windows.GetWindowExStyle(window) | kLayered);
+  windows.SetWindowExStyle(window, windows.GetWindowExStyle(window) | winapi::WsExLayered);
   windows.LoadLayeredAlpha();
   SetAlpha(0);
 }

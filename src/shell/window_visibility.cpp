@@ -1,19 +1,9 @@
 #include "shell/window_visibility.h"
 
+#include "platform/winapi_numbers.h"
 #include "toolkit/application.h"
 
 namespace ostrel::shell {
-namespace {
-
-constexpr int kShow = 5;  // SW_SHOW
-constexpr int kHide = 0;  // SW_HIDE
-constexpr std::intptr_t kLeftButtonDown = 0x0201;
-constexpr std::intptr_t kRightButtonDown = 0x0204;
-constexpr std::uintptr_t kMinimise = 0xF020;  // SC_MINIMIZE
-// The system keeps the low four bits of a system command for itself.
-constexpr std::uintptr_t kCommandMask = 0xFFF0;
-
-}  // namespace
 
 WindowVisibility::WindowVisibility(ProgramContext& context, VisibilityControls controls,
                                    WindowFade& fade)
@@ -21,24 +11,24 @@ WindowVisibility::WindowVisibility(ProgramContext& context, VisibilityControls c
 
 void WindowVisibility::ShowMainWindow() {
   platform::WindowSystem& windows = context_.platform.windows;
-  windows.ShowWindow(controls_.Form1.Handle(), kShow);
+  windows.ShowWindow(controls_.Form1.Handle(), winapi::SwShow);
   if (const toolkit::Application* application = controls_.Form1.GetApplication())
-    windows.ShowWindow(application->Handle(), kShow);
+    windows.ShowWindow(application->Handle(), winapi::SwShow);
 }
 
 void WindowVisibility::HideMainWindow() {
   platform::WindowSystem& windows = context_.platform.windows;
-  windows.ShowWindow(controls_.Form1.Handle(), kHide);
+  windows.ShowWindow(controls_.Form1.Handle(), winapi::SwHide);
   if (const toolkit::Application* application = controls_.Form1.GetApplication())
-    windows.ShowWindow(application->Handle(), kHide);
+    windows.ShowWindow(application->Handle(), winapi::SwHide);
 }
 
 void WindowVisibility::WMTrayIcon(std::uintptr_t, std::intptr_t lParam) {
   platform::WindowSystem& windows = context_.platform.windows;
-  if (lParam == kLeftButtonDown) {
+  if (lParam == static_cast<std::intptr_t>(winapi::WmLButtonDown)) {
     // Only the first press of a double-click finds the window hidden.
     if (!windows.IsWindowVisible(controls_.Form1.Handle())) Restore();
-  } else if (lParam == kRightButtonDown) {
+  } else if (lParam == static_cast<std::intptr_t>(winapi::WmRButtonDown)) {
     // In front first, so that the menu closes when the user clicks elsewhere.
     windows.SetForegroundWindow(controls_.Form1.Handle());
     const platform::Point cursor = context_.platform.cursor.GetCursorPos();
@@ -60,7 +50,7 @@ void WindowVisibility::Button4Click() {
 }
 
 void WindowVisibility::WMSysCommand(std::uintptr_t wParam, std::intptr_t) {
-  if ((wParam & kCommandMask) == kMinimise) {
+  if ((wParam & winapi::SysCommandMask) == winapi::ScMinimize) {
     controls_.Button4.Click();
     return;
   }

@@ -9,13 +9,14 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/winapi_numbers.h"
 #include "toolkit/message_map.h"
 #include "toolkit/peer.h"
 
 namespace ostrel::toolkit {
 
 // The style of the program's error boxes: MB_OK | MB_ICONERROR, the single OK button.
-inline constexpr std::uint32_t kErrorBoxStyle = 0x00000010;
+inline constexpr std::uint32_t kErrorBoxStyle = winapi::MbOk | winapi::MbIconError;
 
 class Application {
  public:

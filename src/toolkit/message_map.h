@@ -7,10 +7,9 @@
 #include <functional>
 #include <map>
 
-namespace ostrel::toolkit {
+#include "platform/winapi_numbers.h"
 
-inline constexpr std::uint32_t kWmSysCommand = 0x0112;
-inline constexpr std::uint32_t kWmDropFiles = 0x0233;
+namespace ostrel::toolkit {
 
 using MessageHandler = std::function<void(std::uintptr_t wParam, std::intptr_t lParam)>;
 

@@ -4,16 +4,11 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::toolkit {
 
 class Form;
-
-// Options, as the system's OFN_* values.
-inline constexpr std::uint32_t kOfnHideReadOnly = 0x00000004;
-inline constexpr std::uint32_t kOfnPathMustExist = 0x00000800;
-inline constexpr std::uint32_t kOfnFileMustExist = 0x00001000;
-inline constexpr std::uint32_t kOfnEnableSizing = 0x00800000;
 
 class OpenDialog {
  public:
@@ -29,6 +24,7 @@ class OpenDialog {
   // 1-based.
   std::uint32_t FilterIndex() const { return filterIndex_; }
   void SetFilterIndex(std::uint32_t index) { filterIndex_ = index; }
+  // The system's OFN_* options (winapi::Ofn...).
   std::uint32_t Options() const { return options_; }
   void SetOptions(std::uint32_t ofnFlags) { options_ = ofnFlags; }
   // The chosen file's full path after a successful Execute.
@@ -45,7 +41,7 @@ class OpenDialog {
   std::string initialDir_;
   std::string filter_;
   std::uint32_t filterIndex_ = 1;
-  std::uint32_t options_ = kOfnHideReadOnly | kOfnEnableSizing;
+  std::uint32_t options_ = winapi::OfnHideReadOnly | winapi::OfnEnableSizing;
   std::string fileName_;
 };
 

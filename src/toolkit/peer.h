@@ -50,7 +50,6 @@ class Application;
 class Form;
 class Button;
 class CheckBox;
-class RadioButton;
 class GroupBox;
 class Label;
 class ListBox;
@@ -151,8 +150,7 @@ class PeerFactory {
   virtual std::unique_ptr<ApplicationPeer> CreatePeer(Application& application) = 0;
   virtual std::unique_ptr<FormPeer> CreatePeer(Form& form) = 0;
   virtual std::unique_ptr<ControlPeer> CreatePeer(Button& button) = 0;
-  virtual std::unique_ptr<ControlPeer> CreatePeer(CheckBox& checkBox) = 0;
-  virtual std::unique_ptr<ControlPeer> CreatePeer(RadioButton& radioButton) = 0;
+  virtual std::unique_ptr<ControlPeer> CreatePeer(CheckBox& checkBox) = 0;  // radio buttons too
   virtual std::unique_ptr<ControlPeer> CreatePeer(GroupBox& groupBox) = 0;
   virtual std::unique_ptr<ControlPeer> CreatePeer(Label& label) = 0;
   virtual std::unique_ptr<ControlPeer> CreatePeer(ListBox& listBox) = 0;

@@ -4,10 +4,9 @@
 #include <cstdint>
 
 #include "base/screen_geometry.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::trigger {
-
-inline constexpr std::uint32_t WsExTopmost = 0x00000008;
 
 // Topmost, and exactly the primary screen: left 0, top 0, right its width, bottom its height. A
 // window that covers the screen without being topmost, or reaches beyond it, is not.

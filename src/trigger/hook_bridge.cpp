@@ -1,14 +1,13 @@
 #include "trigger/hook_bridge.h"
 
 #include "model/store_keys.h"
+#include "platform/winapi_numbers.h"
 #include "recognition/foreground_refresh.h"
 #include "toolkit/application.h"
 #include "trigger/full_screen.h"
 
 namespace ostrel::trigger {
 namespace {
-
-constexpr std::uint32_t kKeyReleased = 0x80000000u;  // bit 31 of a keystroke's flags
 
 // Counts a report as being handled for as long as its handler runs.
 class NestedReport {
@@ -68,7 +67,7 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   context_.pump();
 
   const bool shift = code == kelvo::ShiftReport;
-  const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
+  const bool released = (static_cast<std::uint32_t>(lParam) & (winapi::KfUp << 16)) != 0;
   // The Shift keys a script sends are reported as any Shift is; the trigger is passive anyway.
   if (shift && context_.flags.ScriptRunning) return;
   if (shift && released && context_.flags.Suspended) {

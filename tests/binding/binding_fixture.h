@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/gesture_store.h"
+#include "platform/winapi_numbers.h"
 #include "support/main_window_on_sim.h"
 
 namespace ostrel::binding::testing {
@@ -61,7 +62,7 @@ class BindingTest : public ::testing::Test, public ostrel::testing::MainWindowOn
   // A drop of files from the shell at a point of List2.
   void Drop(std::vector<std::string> files, Point at) {
     const platform::DropHandle drop = desktop.AddDrop(std::move(files), at);
-    form.List2.UserMessage(toolkit::kWmDropFiles, drop, 0);
+    form.List2.UserMessage(winapi::WmDropFiles, drop, 0);
   }
   // Makes every later replace of Gesture.ini fail (the temporary file's place is taken).
   void RefuseWrites() { std::filesystem::create_directory(folder.Path() / "Gesture.ini.tmp"); }

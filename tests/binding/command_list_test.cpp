@@ -11,12 +11,17 @@
 #include <vector>
 
 #include "binding_fixture.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::binding {
 namespace {
 
 using platform::Point;
 using testing::BindingTest;
+using winapi::OfnEnableSizing;
+using winapi::OfnFileMustExist;
+using winapi::OfnHideReadOnly;
+using winapi::OfnPathMustExist;
 
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
@@ -167,7 +172,8 @@ TEST_F(CommandListTest, TheDialogOffersTheFiltersAndOptionsFromTheProgramFolderA
   EXPECT_EQ(dialogs[0].args[2].Number(), 1);
   EXPECT_EQ(dialogs[0].args[3].Text(), ".");
   // No read-only box (OFN_HIDEREADONLY), path and file must exist, resizable; nothing else.
-  EXPECT_EQ(dialogs[0].args[4].Number(), 0x4 | 0x800 | 0x1000 | 0x800000);
+  EXPECT_EQ(dialogs[0].args[4].Number(),
+            OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist | OfnEnableSizing);
   // The dialog moved the current directory to the file's folder; the binding sets it back.
   const auto directories = desktop.CallsNamed("SetCurrentDirectory");
   ASSERT_EQ(directories.size(), 1u);

@@ -1,20 +1,52 @@
 #pragma once
-// The expected layout (support/expected_layout.h) in the probe's bounds.
+// Where the window's layout puts each control for a client area of W x H, as the end-to-end tests
+// expect it on the real window: a number counts back from W (left, width) or H (top, height);
+// kKeep leaves the design's value. A control not listed keeps all its design bounds.
 #include <string_view>
 
 #include "e2e/harness/probe_records.h"
-#include "support/expected_layout.h"
 
 namespace ostrel::e2e {
 
-using ostrel::testing::kExpectedLayout;
-using ostrel::testing::LayoutRow;
+inline constexpr int kKeep = -1;
 
-// The bounds the layout gives a control whose design bounds are `design`.
+struct LayoutRow {
+  std::string_view name;
+  int left, top, width, height;
+};
+
+// clang-format off
+inline constexpr LayoutRow kExpectedLayout[] = {
+    {"Image1",    kKeep, kKeep, 377,   89},
+    {"Button1",   kKeep, 82,    kKeep, kKeep},
+    {"Button2",   kKeep, 82,    kKeep, kKeep},
+    {"List2",     332,   kKeep, kKeep, 89},
+    {"List1",     378,   kKeep, kKeep, 89},
+    {"Button3",   346,   82,    kKeep, kKeep},
+    {"Button4",   77,    82,    kKeep, kKeep},
+    {"GB",        269,   87,    kKeep, kKeep},
+    {"CB2",       kKeep, 47,    kKeep, kKeep},
+    {"SE",        346,   52,    kKeep, kKeep},
+    {"CheckBox1", 260,   45,    kKeep, kKeep},
+    {"Label1",    kKeep, 45,    kKeep, kKeep},
+    {"MSL",       kKeep, 24,    171,   kKeep},
+    {"Button5",   156,   26,    kKeep, kKeep},
+    {"Button6",   76,    26,    kKeep, kKeep},
+    {"Button7",   148,   44,    kKeep, kKeep},
+    {"Lang",      81,    75,    kKeep, kKeep},
+};
+// clang-format on
+
+// The bounds the layout gives the control `name`, whose design bounds are `design`.
 inline Bounds LaidOut(std::string_view name, Bounds design, int clientWidth, int clientHeight) {
-  const ostrel::testing::Place place = ostrel::testing::LaidOut(
-      name, {design.left, design.top, design.width, design.height}, clientWidth, clientHeight);
-  return {place.left, place.top, place.width, place.height};
+  for (const LayoutRow& row : kExpectedLayout) {
+    if (row.name != name) continue;
+    return {row.left == kKeep ? design.left : clientWidth - row.left,
+            row.top == kKeep ? design.top : clientHeight - row.top,
+            row.width == kKeep ? design.width : clientWidth - row.width,
+            row.height == kKeep ? design.height : clientHeight - row.height};
+  }
+  return design;
 }
 
 }  // namespace ostrel::e2e

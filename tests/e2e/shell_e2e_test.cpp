@@ -17,6 +17,8 @@
 #include "e2e/harness/screenshot.h"
 #include "e2e/harness/windows_path.h"
 #include "e2e/harness/wine_test.h"
+#include "platform/winapi_numbers.h"
+#include "support/program_version.h"
 
 namespace ostrel::e2e {
 namespace {
@@ -68,7 +70,7 @@ TEST_F(ShellTest, StartsHiddenInTheTrayShowsAndHidesFromItAndExitsFromItsMenu) {
   EXPECT_GE(blue, 20) << "no icon in the tray at " << kTrayIcon.x << ", " << kTrayIcon.y;
 
   // Minimising hides the window and its taskbar button; the icon shows it again.
-  probe().SysCommand(0xF020);
+  probe().SysCommand(winapi::ScMinimize);
   ASSERT_TRUE(PollUntil([&] { return !MainWindowShown(); }, 5s, 100ms)) << "minimising did not hide";
   ClickTrayIcon(MouseButton::Left);
   ASSERT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms)) << "the icon did not show it";
@@ -111,7 +113,7 @@ TEST_F(ShellTest, TheRussianTextsShowAndTheAboutBoxSpeaksTheCurrentLanguage) {
   EXPECT_EQ(box->text, "О программе");
   bool thanks = false;
   for (const ChildRecord& child : box->children)
-    thanks = thanks || child.text.find("Ostrel v1.45\r\n\r\nСделано") != std::string::npos;
+    thanks = thanks || child.text.find(ostrel::testing::kNameAndVersion + "\r\n\r\nСделано") != std::string::npos;
   EXPECT_TRUE(thanks) << "the box's Russian text";
   Screenshot("about");
   input().Key("Return");

@@ -13,6 +13,8 @@
 #include "e2e/expected_layout.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/wine_test.h"
+#include "support/expected_design.h"
+#include "support/program_version.h"
 
 namespace ostrel::e2e {
 namespace {
@@ -21,39 +23,38 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
+// The texts and states of each control; its place is the design's (support/expected_design.h).
 struct ExpectedControl {
   std::string_view name;
-  Bounds bounds;                   // at design; GB's children relative to GB
   std::optional<std::string_view> text;  // not checked where the design gives none
   bool enabled;
   bool visible;
-  std::optional<int> check;        // check boxes and radio buttons; nothing for the others
-  std::string_view parent;         // empty: the main window
+  std::optional<int> check;  // check boxes and radio buttons; nothing for the others
 };
 
 // clang-format off
 constexpr ExpectedControl kExpected[] = {
-    {"Image1",    {0, 0, 209, 281},     std::nullopt,       true,  true,  std::nullopt, ""},
-    {"Label1",    {120, 320, 96, 13},   "Symbol Scale:",    true,  true,  std::nullopt, ""},
-    {"Button1",   {8, 288, 89, 25},     "Start",            true,  true,  std::nullopt, ""},
-    {"Button2",   {112, 288, 99, 25},   "Record",           true,  true,  std::nullopt, ""},
-    {"List1",     {208, 0, 49, 281},    std::nullopt,       true,  true,  std::nullopt, ""},
-    {"Button3",   {232, 288, 75, 25},   "Delete",           true,  true,  std::nullopt, ""},
-    {"List2",     {256, 0, 329, 281},   std::nullopt,       true,  true,  std::nullopt, ""},
-    {"CB2",       {8, 320, 105, 17},    "Advanced Record",  true,  true,  0,            ""},
-    {"Button4",   {-100, 120, 75, 25},  "Hide",             true,  false, std::nullopt, ""},
-    {"GB",        {320, 280, 185, 41},  "",                 true,  true,  std::nullopt, ""},
-    {"UseMouse",  {3, 7, 166, 17},      "Use mouse button", true,  true,  0,            "GB"},
-    {"UseLeft",   {3, 22, 57, 17},      "Left",             false, true,  0,            "GB"},
-    {"UseRight",  {122, 22, 57, 17},    "Right",            false, true,  0,            "GB"},
-    {"UseMiddle", {56, 22, 63, 17},     "Middle",           true,  true,  0,            "GB"},
-    {"MSL",       {8, 344, 417, 21},    std::nullopt,       true,  true,  std::nullopt, ""},
-    {"Button5",   {432, 344, 75, 25},   "Add",              true,  true,  std::nullopt, ""},
-    {"Button6",   {512, 344, 75, 25},   "Delete",           true,  true,  std::nullopt, ""},
-    {"Lang",      {504, 296, 81, 21},   "English",          true,  true,  std::nullopt, ""},
-    {"SE",        {232, 320, 73, 22},   "1",                true,  true,  std::nullopt, ""},
-    {"Button7",   {440, 324, 145, 17},  "About",            true,  true,  std::nullopt, ""},
-    {"CheckBox1", {312, 320, 97, 17},   "Autoload",         true,  true,  0,            ""},
+    {"Image1",    std::nullopt,        true,  true,  std::nullopt},
+    {"Label1",    "Symbol Scale:",     true,  true,  std::nullopt},
+    {"Button1",   "Start",             true,  true,  std::nullopt},
+    {"Button2",   "Record",            true,  true,  std::nullopt},
+    {"List1",     std::nullopt,        true,  true,  std::nullopt},
+    {"Button3",   "Delete",            true,  true,  std::nullopt},
+    {"List2",     std::nullopt,        true,  true,  std::nullopt},
+    {"CB2",       "Advanced Record",   true,  true,  0},
+    {"Button4",   "Hide",              true,  false, std::nullopt},
+    {"GB",        "",                  true,  true,  std::nullopt},
+    {"UseMouse",  "Use mouse button",  true,  true,  0},
+    {"UseLeft",   "Left",              false, true,  0},
+    {"UseRight",  "Right",             false, true,  0},
+    {"UseMiddle", "Middle",            true,  true,  0},
+    {"MSL",       std::nullopt,        true,  true,  std::nullopt},
+    {"Button5",   "Add",               true,  true,  std::nullopt},
+    {"Button6",   "Delete",            true,  true,  std::nullopt},
+    {"Lang",      "English",           true,  true,  std::nullopt},
+    {"SE",        "1",                 true,  true,  std::nullopt},
+    {"Button7",   "About",             true,  true,  std::nullopt},
+    {"CheckBox1", "Autoload",          true,  true,  0},
 };
 // clang-format on
 
@@ -71,8 +72,8 @@ std::vector<std::string> DesignMismatches(const WindowSnapshot& snapshot) {
     line << name << " " << what << ": " << actual << ", expected " << expected;
     mismatches.push_back(line.str());
   };
-  differs("window", "caption starts with Ostrel v1.45",
-          snapshot.window.caption.rfind("Ostrel v1.45", 0) == 0, true);
+  differs("window", "caption starts with " + ostrel::testing::kNameAndVersion,
+          snapshot.window.caption.rfind(ostrel::testing::kNameAndVersion, 0) == 0, true);
   differs("window", "outer width", snapshot.window.outer.width, 596);
   differs("window", "outer height", snapshot.window.outer.height, 404);
   differs("window", "laid out", snapshot.window.clientWidth > 0, true);
@@ -88,14 +89,15 @@ std::vector<std::string> DesignMismatches(const WindowSnapshot& snapshot) {
         upDown != snapshot.upDowns.end())
       bounds = Union(bounds, upDown->second);
     // The first size report (when the window first shows) has laid the window out.
+    const ostrel::testing::DesignedPlace& design = ostrel::testing::ExpectedDesignOf(expected.name);
     differs(expected.name, "bounds", bounds,
-            LaidOut(expected.name, expected.bounds, snapshot.window.clientWidth,
-                    snapshot.window.clientHeight));
+            LaidOut(expected.name, {design.left, design.top, design.width, design.height},
+                    snapshot.window.clientWidth, snapshot.window.clientHeight));
     if (expected.text) differs(expected.name, "text", control->text, std::string(*expected.text));
     differs(expected.name, "enabled", control->enabled, expected.enabled);
     differs(expected.name, "visible", control->visible, expected.visible);
     differs(expected.name, "check", CheckText(control->check), CheckText(expected.check));
-    differs(expected.name, "parent", control->parent, std::string(expected.parent));
+    differs(expected.name, "parent", control->parent, std::string(design.parent));
   }
   return mismatches;
 }

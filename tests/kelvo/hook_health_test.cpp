@@ -7,8 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::kelvo {
 namespace {
+
+using winapi::WmLButtonDown;
+using winapi::WmLButtonUp;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WmRButtonDown;
+using winapi::WmRButtonUp;
 
 struct HealthStep {
   HealthSample sample;

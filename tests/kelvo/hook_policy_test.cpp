@@ -7,16 +7,33 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::kelvo {
 namespace {
+
+using winapi::VkLControl;
+using winapi::VkLShift;
+using winapi::VkRShift;
+using winapi::VkShift;
+using winapi::WmKeyDown;
+using winapi::WmKeyUp;
+using winapi::WmLButtonDown;
+using winapi::WmLButtonUp;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WmMouseMove;
+using winapi::WmMouseWheel;
+using winapi::WmRButtonDown;
+using winapi::WmRButtonUp;
+using winapi::WmSysKeyDown;
+using winapi::WmSysKeyUp;
 
 constexpr BlockView kMiddle{true, 2};
 constexpr BlockView kLeft{true, 1};
 constexpr BlockView kRight{true, 3};
 constexpr BlockView kNoButton{true, 0};
 constexpr BlockView kNoWindow{false, 2};
-
-constexpr std::uint32_t kWheel = 0x020A;
 
 struct MouseStep {
   MouseEvent event;
@@ -80,7 +97,7 @@ const std::vector<MouseCase> kMouseCases = {
       {Physical(WmLButtonUp, 5, 5), kMiddle, false, {}},
       {Physical(WmRButtonDown, 5, 5), kMiddle, false, {}},
       {Physical(WmRButtonUp, 5, 5), kMiddle, false, {}},
-      {Physical(kWheel, 5, 5), kMiddle, false, {}}}},
+      {Physical(WmMouseWheel, 5, 5), kMiddle, false, {}}}},
     {"NoTriggerButtonPassesEverything",
      {{Physical(WmMButtonDown, 100, 100), kNoButton, false, {}},
       {Physical(WmMButtonUp, 100, 100), kNoButton, false, {}},
@@ -181,7 +198,7 @@ const std::vector<KeyCase> kKeyCases = {
     {"OtherKeysAreNotReported",
      {{{WmKeyDown, 0x41, 0x1E}, kMiddle, {}},
       {{WmKeyUp, 0x41, 0x1E}, kMiddle, {}},
-      {{WmKeyDown, 0xA2, 0x1D}, kMiddle, {}}}},
+      {{WmKeyDown, VkLControl, 0x1D}, kMiddle, {}}}},
     {"WithoutAWindowNothingIsReportedButTheKeyIsFollowed",
      {{{WmKeyDown, VkLShift, kLeftShiftScan}, kNoWindow, {}},
       {{WmKeyDown, VkLShift, kLeftShiftScan}, kMiddle, {0x402A0001}}}},

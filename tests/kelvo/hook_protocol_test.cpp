@@ -8,9 +8,17 @@
 #include <string_view>
 
 #include "kelvo/hook_policy.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::kelvo {
 namespace {
+
+using winapi::WmLButtonDown;
+using winapi::WmLButtonUp;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WmRButtonDown;
+using winapi::WmRButtonUp;
 
 TEST(HookProtocol, TheSharedBlockIsTwentyBytesNamedOstrelGlobal) {
   EXPECT_EQ(std::string_view(SharedBlockName), "OstrelGlobal");
@@ -23,7 +31,7 @@ TEST(HookProtocol, TheSharedBlockIsTwentyBytesNamedOstrelGlobal) {
 }
 
 TEST(HookProtocol, ReportsArePostedAsWmUserPlus0x79) {
-  EXPECT_EQ(WmHookEvent, 0x0400u + 0x79u);
+  EXPECT_EQ(WmHookEvent, 0x0479u);
   EXPECT_EQ(ShiftReport, 0x0010u);
   EXPECT_EQ(ReplayLeft, 0x0465u);
   EXPECT_EQ(ReplayMiddle, 0x0466u);

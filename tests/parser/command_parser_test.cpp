@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/fixed_keyboard.h"
+#include "platform/winapi_numbers.h"
 #include "script_notation.h"
 
 namespace ostrel::parser {
@@ -27,7 +28,7 @@ void PrintTo(const CommandCase& command, std::ostream* out) { *out << command.co
 const std::vector<CommandCase> kCommands = {
     // The examples of the README.
     {"CloseTab", "*Close tab,,keys ^w", {Keys(Holding(ControlKey, Press(Vk('W'))))}},
-    {"VolumeUp", "*Volume up,,keys {VOLUME_UP 5}", {Keys(Press({0xAF, true}, 5))}},
+    {"VolumeUp", "*Volume up,,keys {VOLUME_UP 5}", {Keys(Press({winapi::VkVolumeUp, true}, 5))}},
     {"Minimise", "*Minimise,,window minimize", {Window(WindowCommand::Minimize)}},
     {"Notes", "*Notes,,run notepad.exe", {Run{"notepad.exe", "", ""}}},
     {"Sign", "*Sign,,keys Best regards~", {Keys(Keyed("Best regards") + Press(EnterKey))}},

@@ -7,17 +7,53 @@
 #include <string>
 
 #include "parser/fixed_keyboard.h"
+#include "platform/winapi_numbers.h"
 #include "script_notation.h"
 
 namespace ostrel::parser {
 namespace {
 
+using winapi::VkBack;
+using winapi::VkBrowserBack;
+using winapi::VkBrowserForward;
+using winapi::VkBrowserRefresh;
+using winapi::VkDelete;
+using winapi::VkDown;
+using winapi::VkEnd;
+using winapi::VkEscape;
+using winapi::VkF1;
+using winapi::VkF12;
+using winapi::VkF24;
+using winapi::VkF4;
+using winapi::VkHome;
+using winapi::VkInsert;
+using winapi::VkLeft;
+using winapi::VkMediaNextTrack;
+using winapi::VkMediaPlayPause;
+using winapi::VkMediaPrevTrack;
+using winapi::VkMediaStop;
+using winapi::VkNext;
+using winapi::VkOem1;
+using winapi::VkOem3;
+using winapi::VkOem4;
+using winapi::VkOem6;
+using winapi::VkOemMinus;
+using winapi::VkOemPlus;
+using winapi::VkPrior;
+using winapi::VkRight;
+using winapi::VkSpace;
+using winapi::VkTab;
+using winapi::VkUp;
+using winapi::VkVolumeDown;
+using winapi::VkVolumeMute;
+using winapi::VkVolumeUp;
+
 constexpr NamedKey kEnter = EnterKey;
-constexpr NamedKey kTab{0x09, false};
-constexpr NamedKey kVolumeUp{0xAF, true};
-constexpr NamedKey kOemPlus{0xBB, false};  // "=" and, with Shift, "+"
-constexpr NamedKey kOemMinus{0xBD, false};
-constexpr NamedKey kOemSemicolon{0xBA, false};
+constexpr NamedKey kTab{VkTab, false};
+constexpr NamedKey kVolumeUp{VkVolumeUp, true};
+constexpr NamedKey kOemPlus{VkOemPlus, false};  // "=" and, with Shift, "+"
+constexpr NamedKey kOemMinus{VkOemMinus, false};
+constexpr NamedKey kOemSemicolon{VkOem1, false};
 
 struct SequenceCase {
   std::string name;
@@ -34,7 +70,7 @@ const std::vector<SequenceCase> kSequences = {
     {"CtrlWIsAChord", "^w", Holding(ControlKey, Press(Vk('W')))},
     {"ModifiersGoDownInOrderAndUpInReverse", "^+t",
      Down(ControlKey) + Down(ShiftKey) + Press(Vk('T')) + Up(ShiftKey) + Up(ControlKey)},
-    {"AltAndANamedKey", "%{F4}", Holding(AltKey, Press(Vk(0x73)))},
+    {"AltAndANamedKey", "%{F4}", Holding(AltKey, Press(Vk(VkF4)))},
     {"WinIsTheExtendedLeftWindowsKey", "#e", Holding(WinKey, Press(Vk('E')))},
     {"AModifierHoldsOnlyTheNextKey", "^ab", Holding(ControlKey, Press(Vk('A'))) + Keyed("b")},
     {"AModifierHoldsAGroup", "+(ab)c", Holding(ShiftKey, Press(Vk('A')) + Press(Vk('B'))) + Keyed("c")},
@@ -46,7 +82,7 @@ const std::vector<SequenceCase> kSequences = {
     {"PunctuationIsLookedUpOnTheLayout", "^-", Holding(ControlKey, Press(kOemMinus))},
     {"TheLayoutsShiftIsAdded", "^{+}", Holding(ControlKey, Holding(ShiftKey, Press(kOemPlus)))},
     {"AShiftAlreadyHeldIsNotPressedAgain", "+{+}", Holding(ShiftKey, Press(kOemPlus))},
-    {"ABlankUnderAModifierIsTheSpaceBar", "^ a", Holding(ControlKey, Press(Vk(0x20))) + Keyed("a")},
+    {"ABlankUnderAModifierIsTheSpaceBar", "^ a", Holding(ControlKey, Press(Vk(VkSpace))) + Keyed("a")},
     {"NamedKeysRepeat", "{VOLUME_UP 5}", Press(kVolumeUp, 5)},
     {"CharactersRepeat", "{a 3}", Keyed("aaa")},
     {"AShiftedCharacterRepeatsUnderOneShift", "{A 2}", Holding(ShiftKey, Press(Vk('A'), 2))},
@@ -56,8 +92,8 @@ const std::vector<SequenceCase> kSequences = {
     {"KeyNamesInAnyCase", "{enter}{Tab}", Press(kEnter) + Press(kTab)},
     {"BracesHoldTheSpecialCharacters", "{+}{^}{%}{#}{{}{}}{(}{)}{~}{;}",
      Holding(ShiftKey, Press(kOemPlus)) + Holding(ShiftKey, Press(Vk('6'))) + Holding(ShiftKey, Press(Vk('5'))) +
-         Holding(ShiftKey, Press(Vk('3'))) + Holding(ShiftKey, Press(Vk(0xDB))) + Holding(ShiftKey, Press(Vk(0xDD))) +
-         Holding(ShiftKey, Press(Vk('9'))) + Holding(ShiftKey, Press(Vk('0'))) + Holding(ShiftKey, Press(Vk(0xC0))) +
+         Holding(ShiftKey, Press(Vk('3'))) + Holding(ShiftKey, Press(Vk(VkOem4))) + Holding(ShiftKey, Press(Vk(VkOem6))) +
+         Holding(ShiftKey, Press(Vk('9'))) + Holding(ShiftKey, Press(Vk('0'))) + Holding(ShiftKey, Press(Vk(VkOem3))) +
          Press(kOemSemicolon)},
     {"BracesHoldABlankAndAnyCharacter", "{ }{  2}{a}", Keyed("   a")},
     {"BlanksInsideAreTyped", "a  b", Keyed("a  b")},
@@ -66,24 +102,30 @@ const std::vector<SequenceCase> kSequences = {
     {"BlanksBeforeTheSemicolonAreNotTyped", "a ;b", Keyed("a")},
     {"ASemicolonInBracesIsTyped", "{;} x{; 2};", Press(kOemSemicolon) + Keyed(" x") + Press(kOemSemicolon, 2)},
     {"LatinOneBytesAreTheirCharacters", "caf\xE9", Keyed("caf") + Typed(u"\u00E9")},
-    {"FunctionKeys", "{F1}{F12}{F24}", Press(Vk(0x70)) + Press(Vk(0x7B)) + Press(Vk(0x87))},
+    {"FunctionKeys", "{F1}{F12}{F24}", Press(Vk(VkF1)) + Press(Vk(VkF12)) + Press(Vk(VkF24))},
     {"EditingKeys", "{TAB}{ESC}{BACKSPACE}{ENTER}{SPACE}",
-     Press(kTab) + Press(Vk(0x1B)) + Press(Vk(0x08)) + Press(kEnter) + Press(Vk(0x20))},
+     Press(kTab) + Press(Vk(VkEscape)) + Press(Vk(VkBack)) + Press(kEnter) +
+         Press(Vk(VkSpace))},
     {"SendKeysAliases", "{ESCAPE}{BS}{BKSP}{DELETE}{INSERT}",
-     Press(Vk(0x1B)) + Press(Vk(0x08)) + Press(Vk(0x08)) + Press({0x2E, true}) + Press({0x2D, true})},
+     Press(Vk(VkEscape)) + Press(Vk(VkBack)) + Press(Vk(VkBack)) +
+         Press({VkDelete, true}) + Press({VkInsert, true})},
     {"MovingKeysAreExtended", "{DEL}{INS}{HOME}{END}{PGUP}{PGDN}{UP}{DOWN}{LEFT}{RIGHT}",
-     Press({0x2E, true}) + Press({0x2D, true}) + Press({0x24, true}) + Press({0x23, true}) + Press({0x21, true}) +
-         Press({0x22, true}) + Press({0x26, true}) + Press({0x28, true}) + Press({0x25, true}) + Press({0x27, true})},
+     Press({VkDelete, true}) + Press({VkInsert, true}) + Press({VkHome, true}) +
+         Press({VkEnd, true}) + Press({VkPrior, true}) + Press({VkNext, true}) +
+         Press({VkUp, true}) + Press({VkDown, true}) + Press({VkLeft, true}) +
+         Press({VkRight, true})},
     {"MediaKeys", "{VOLUME_DOWN}{VOLUME_MUTE}{MEDIA_NEXT}{MEDIA_PREV}{MEDIA_STOP}{MEDIA_PLAY_PAUSE}",
-     Press({0xAE, true}) + Press({0xAD, true}) + Press({0xB0, true}) + Press({0xB1, true}) + Press({0xB2, true}) +
-         Press({0xB3, true})},
+     Press({VkVolumeDown, true}) + Press({VkVolumeMute, true}) +
+         Press({VkMediaNextTrack, true}) + Press({VkMediaPrevTrack, true}) +
+         Press({VkMediaStop, true}) + Press({VkMediaPlayPause, true})},
     {"BrowserKeys", "{BROWSER_BACK}{BROWSER_FORWARD}{BROWSER_REFRESH}",
-     Press({0xA6, true}) + Press({0xA7, true}) + Press({0xA8, true})},
+     Press({VkBrowserBack, true}) + Press({VkBrowserForward, true}) + Press({VkBrowserRefresh, true})},
     {"LockAndSystemKeys", "{BREAK}{CAPSLOCK}{HELP}{NUMLOCK}{PRTSC}{SCROLLLOCK}",
-     Press({0x03, true}) + Press(Vk(0x14)) + Press(Vk(0x2F)) + Press({0x90, true}) + Press({0x2C, true}) +
-         Press(Vk(0x91))},
+     Press({winapi::VkCancel, true}) + Press(Vk(winapi::VkCapital)) + Press(Vk(winapi::VkHelp)) +
+         Press({winapi::VkNumLock, true}) + Press({winapi::VkSnapshot, true}) + Press(Vk(winapi::VkScroll))},
     {"NumberPadArithmetic", "{ADD}{SUBTRACT}{MULTIPLY}{divide 2}",
-     Press(Vk(0x6B)) + Press(Vk(0x6D)) + Press(Vk(0x6A)) + Press({0x6F, true}, 2)},
+     Press(Vk(winapi::VkAdd)) + Press(Vk(winapi::VkSubtract)) + Press(Vk(winapi::VkMultiply)) +
+         Press({winapi::VkDivide, true}, 2)},
 };
 
 class KeySequenceTest : public ::testing::TestWithParam<SequenceCase> {};
@@ -193,7 +235,7 @@ class LayoutWithExtras : public FixedKeyboard {
   }
   std::optional<LayoutKey> KeyFor(std::u16string_view character) const override {
     if (character == u"\u20AC") return LayoutKey{'E', false, true, true};           // the euro sign on AltGr+E
-    if (character == u"\u00B4") return LayoutKey{0xDD, false, false, false, false};  // the acute accent, dead
+    if (character == u"\u00B4") return LayoutKey{VkOem6, false, false, false, false};  // the acute accent, dead
     if (character == u"\u00A7") return LayoutKey{'S', false, false, true};          // Alt alone
     std::optional<LayoutKey> key = FixedKeyboard::KeyFor(character);
     if (key && character[0] >= u'A' && character[0] <= u'z' && key->virtualKey >= 'A') key->capsLockShifts = capsLock;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::platform::sim {
 namespace {
@@ -15,7 +16,7 @@ TEST(SimClock, OnlySleepMovesTime) {
   desktop.At(0, [&] { desktop.SetCursorPos({1, 1}); });
   desktop.ProcessMessages();
   desktop.GetCursorPos();
-  desktop.ShellExecute(0, nullptr, "a.exe", nullptr, "", 1);
+  desktop.ShellExecute(0, nullptr, "a.exe", nullptr, "", winapi::SwShowNormal);
   EXPECT_EQ(desktop.GetTickCount(), 0u);
 
   desktop.Sleep(10);

@@ -6,11 +6,19 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::platform::sim {
 namespace {
 
 using ::testing::ElementsAre;
+using winapi::OfnExplorer;
+using winapi::OfnHideReadOnly;
+using winapi::OfnNoChangeDir;
+using winapi::OfnPathMustExist;
+using winapi::SwHide;
+using winapi::SwShow;
+using winapi::WsExLayered;
 
 constexpr const char* kRun = "\\Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
@@ -76,7 +84,8 @@ TEST(SimKernel, SharedBlockIsZeroedMemoryThatTheTestCanReadAndThatOpensAgainByNa
 
 TEST(SimKernel, CurrentDirectoryFollowsTheProgramAndTheFileDialog) {
   SimDesktop desktop;
-  ShellServices::OpenFileRequest request{0x300, "All files|*.*", 1, ".", 0x80804};
+  constexpr std::uint32_t kFlags = OfnHideReadOnly | OfnPathMustExist | OfnExplorer;
+  ShellServices::OpenFileRequest request{0x300, "All files|*.*", 1, ".", kFlags};
   EXPECT_EQ(desktop.OpenFileDialog(request), std::nullopt);
   EXPECT_EQ(desktop.facts.currentDirectory, "C:\\");
 
@@ -89,12 +98,12 @@ TEST(SimKernel, CurrentDirectoryFollowsTheProgramAndTheFileDialog) {
   desktop.facts.openFileAnswer = "E:\\app.exe";
   desktop.OpenFileDialog(request);
   EXPECT_EQ(desktop.facts.currentDirectory, "E:\\");
-  request.flags |= 0x8;  // OFN_NOCHANGEDIR
+  request.flags |= OfnNoChangeDir;
   desktop.facts.openFileAnswer = "F:\\x\\app.exe";
   desktop.OpenFileDialog(request);
   EXPECT_EQ(desktop.facts.currentDirectory, "E:\\");
 
-  EXPECT_EQ(desktop.Calls().at(0), (Call{0, "OpenFileDialog", {0x300, "All files|*.*", 1, ".", 0x80804}}));
+  EXPECT_EQ(desktop.Calls().at(0), (Call{0, "OpenFileDialog", {0x300, "All files|*.*", 1, ".", kFlags}}));
 }
 
 TEST(SimWindows, CallsChangeWhatTheQueriesAnswer) {
@@ -108,12 +117,12 @@ TEST(SimWindows, CallsChangeWhatTheQueriesAnswer) {
   EXPECT_EQ(desktop.GetForegroundWindow(), desktop.facts.desktopWindow);
 
   EXPECT_EQ(desktop.GetWindowExStyle(0x300), 0u);
-  desktop.SetWindowExStyle(0x300, 0x80000);
-  EXPECT_EQ(desktop.GetWindowExStyle(0x300), 0x80000u);
+  desktop.SetWindowExStyle(0x300, WsExLayered);
+  EXPECT_EQ(desktop.GetWindowExStyle(0x300), WsExLayered);
 
-  desktop.ShowWindow(0x300, 5);
+  desktop.ShowWindow(0x300, SwShow);
   EXPECT_TRUE(desktop.IsWindowVisible(0x300));
-  desktop.ShowWindow(0x300, 0);
+  desktop.ShowWindow(0x300, SwHide);
   EXPECT_FALSE(desktop.IsWindowVisible(0x300));
 }
 

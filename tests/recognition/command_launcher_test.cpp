@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
 #include "recognition/launch_directory.h"
 #include "recognition_rig.h"
 
@@ -17,6 +18,9 @@ using platform::sim::Arg;
 using platform::sim::Args;
 using testing::kMainWindow;
 using testing::kUserWindow;
+using winapi::MbIconError;
+using winapi::MbOk;
+using winapi::SwShowNormal;
 
 struct ShellCase {
   const char* command;
@@ -47,7 +51,8 @@ TEST_P(ShellLaunch, OpensTheCommandInItsFolderWithoutOwnerVerbOrParameters) {
 
   ASSERT_EQ(rig.desktop.Calls().size(), 1u) << "no pump, no foreground shuffle, no script";
   EXPECT_EQ(rig.desktop.Calls()[0].name, "ShellExecute");
-  EXPECT_EQ(rig.desktop.Calls()[0].args, (Args{0, nullptr, launch.command, nullptr, launch.directory, 1}));
+  EXPECT_EQ(rig.desktop.Calls()[0].args,
+            (Args{0, nullptr, launch.command, nullptr, launch.directory, SwShowNormal}));
   EXPECT_EQ(rig.pumps, 0);
   EXPECT_EQ(LaunchDirectory(launch.command), launch.directory);
 }
@@ -96,7 +101,7 @@ TEST_P(ScriptLaunch, RefreshesTheForegroundPumpsParsesReportsAndPumps) {
                                        "ParseScript(" + Arg(script.command).ToString() + ")"};
   if (script.errorText) {
     expected.push_back("MessageBox(" + std::to_string(kMainWindow) + ", " + Arg(script.errorText).ToString() +
-                       ", null, 16)");
+                       ", null, " + std::to_string(MbOk | MbIconError) + ")");
   }
   expected.push_back("pump");
   EXPECT_EQ(rig.Trace(), expected);

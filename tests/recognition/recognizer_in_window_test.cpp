@@ -6,9 +6,11 @@
 #include <string>
 
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 #include "recognition_rig.h"
 #include "shell/gest.h"
 #include "support/main_window_on_sim.h"
+#include "support/program_version.h"
 #include "support/temp_directory.h"
 
 namespace ostrel::recognition {
@@ -16,6 +18,12 @@ namespace {
 
 using platform::sim::Args;
 using testing::kMainWindow;
+using winapi::NifIcon;
+using winapi::NifMessage;
+using winapi::NifTip;
+using winapi::NimModify;
+using winapi::SwShowNormal;
+using winapi::WmUser;
 
 using ostrel::testing::kProgramIcon;
 
@@ -26,7 +34,10 @@ class RecognizerInWindowTest : public ::testing::Test, public ostrel::testing::M
     CreateWindowOver(store);
     desktop.ClearCalls();
   }
-  Args Tray(platform::IconHandle icon) { return {1, kMainWindow, 1, 7, 0x0402, icon, "Ostrel v1.45"}; }
+  Args Tray(platform::IconHandle icon) {
+    return {NimModify, kMainWindow, 1, NifMessage | NifIcon | NifTip,
+            WmUser + 2, icon, ostrel::testing::kNameAndVersion};
+  }
 };
 
 TEST_F(RecognizerInWindowTest, AUserClickStartsARunThatFiresTheStoredGestureOnTheRelease) {
@@ -45,7 +56,7 @@ TEST_F(RecognizerInWindowTest, AUserClickStartsARunThatFiresTheStoredGestureOnTh
   EXPECT_EQ(icons[1].args, Tray(kProgramIcon));
   const auto launches = desktop.CallsNamed("ShellExecute");
   ASSERT_EQ(launches.size(), 1u);
-  EXPECT_EQ(launches[0].args, (Args{0, nullptr, "C:\\Tools\\app.exe", nullptr, "C:\\Tools\\", 1}));
+  EXPECT_EQ(launches[0].args, (Args{0, nullptr, "C:\\Tools\\app.exe", nullptr, "C:\\Tools\\", SwShowNormal}));
   EXPECT_EQ(form.List1.ItemIndex(), 1);
   EXPECT_EQ(form.List2.ItemIndex(), 1);
   EXPECT_EQ(form.Button1.Caption(), "Start");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
 #include "recognition_rig.h"
 
 namespace ostrel::recognition {
@@ -110,10 +111,11 @@ TEST_F(RecognizerRunTest, FiringSelectsLaunchesDrawsRefreshesTheForegroundAndSto
   ReleaseAt(35);
   rig.button1.Click();
 
+  const std::string launch = R"(ShellExecute(0, null, "C:\Tools\app.exe", null, "C:\Tools\", )" +
+                             std::to_string(winapi::SwShowNormal) + ")";
   EXPECT_THAT(rig.Trace(),
-              ElementsAre(Tray(kQuestion), R"(ShellExecute(0, null, "C:\Tools\app.exe", null, "C:\Tools\", 1))",
-                          "DrawGesture(0)", Foreground(rig.desktop.facts.desktopWindow), Foreground(kUserWindow),
-                          Tray(kMainIcon)));
+              ElementsAre(Tray(kQuestion), launch, "DrawGesture(0)", Foreground(rig.desktop.facts.desktopWindow),
+                          Foreground(kUserWindow), Tray(kMainIcon)));
   EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
   EXPECT_EQ(rig.list2.ItemIndex(), 0);
   // The release (35) ends the wait after the poll at 30, is pumped at once and acted on at a poll
@@ -165,7 +167,8 @@ TEST_F(RecognizerRunTest, AScriptThatFailsIsReportedAndTheGestureIsStillDrawnAnd
   EXPECT_THAT(rig.Trace(),
               ElementsAre(Tray(kQuestion), refreshed[0], refreshed[1], R"(ParseScript("*Notes,,run notes"))",
                           "MessageBox(" + std::to_string(kMainWindow) +
-                              ", \"Parse error! To correct this error\r\ninstall standart Parser.dll!\", null, 16)",
+                              ", \"Parse error! To correct this error\r\ninstall standart Parser.dll!\", null, " +
+                              std::to_string(winapi::MbOk | winapi::MbIconError) + ")",
                           "DrawGesture(0)", refreshed[0], refreshed[1], Tray(kMainIcon)));
   EXPECT_TRUE(rig.context.flags.Idle);
   EXPECT_EQ(rig.button1.Caption(), "Start");

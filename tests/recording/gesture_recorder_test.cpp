@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
 #include "window_fixture.h"
 
 namespace ostrel::recording {
@@ -400,7 +401,7 @@ TEST_F(RecorderTest, TheDeleteKeyInList1DeletesTheSelectedGestureAndClearsThePre
   form.List1.UserSelected(0);
   ASSERT_FALSE(Differences(Picture(), ExpectedPicture(kImageWidth, kImageHeight).Bitmap()).empty());
 
-  form.List1.UserKeyUp(46);
+  form.List1.UserKeyUp(winapi::VkDelete);
 
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0"}));
   EXPECT_EQ(Steps(0), (std::vector<model::Direction>{90}));

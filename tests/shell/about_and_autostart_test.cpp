@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "platform/winapi_numbers.h"
 #include "shell/about_box.h"
 #include "shell/autostart.h"
 #include "shell_rig.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -26,14 +28,14 @@ TEST(AboutBox, ShowsItsLinesInTheCurrentLanguageOwnedByTheMainWindowWithOkOnly) 
 
   const auto boxes = rig.desktop.CallsNamed("MessageBox");
   ASSERT_EQ(boxes.size(), 2u);
-  const std::string english = std::string(20, ' ') + "Ostrel v1.45\r\n\r\nMade by the Ostrel developers\r\n"
+  const std::string english = std::string(20, ' ') + ostrel::testing::kNameAndVersion + "\r\n\r\nMade by the Ostrel developers\r\n"
                               "Greetings to everyone who draws with the mouse\r\n\r\n" +
                               std::string(19, ' ') + "Thanx 4 testing!";
-  const std::string russian = std::string(25, ' ') + "Ostrel v1.45\r\n\r\nСделано разработчиками Ostrel\r\n"
+  const std::string russian = std::string(25, ' ') + ostrel::testing::kNameAndVersion + "\r\n\r\nСделано разработчиками Ostrel\r\n"
                               "Привет всем, кто рисует мышью\r\n\r\n" + std::string(18, ' ') +
                               "Пасиб за тестирование!";
-  EXPECT_EQ(boxes[0].args, (platform::sim::Args{kMainWindow, english, "About", 0}));
-  EXPECT_EQ(boxes[1].args, (platform::sim::Args{kMainWindow, russian, "О программе", 0}));
+  EXPECT_EQ(boxes[0].args, (platform::sim::Args{kMainWindow, english, "About", winapi::MbOk}));
+  EXPECT_EQ(boxes[1].args, (platform::sim::Args{kMainWindow, russian, "О программе", winapi::MbOk}));
 }
 
 TEST(AboutBox, NoBoxForAnyOtherLanguageIndex) {
@@ -85,7 +87,8 @@ TEST_F(AutostartTest, ARefusedWriteIsShownInTheErrorBoxTheBoxStaysTickedAndStart
   rig.Start();
   const auto boxes = rig.desktop.CallsNamed("MessageBox");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].args, (platform::sim::Args{kMainWindow, "Failed to set data for 'Ostrel'", "Ostrel", 0x10}));
+  EXPECT_EQ(boxes[0].args, (platform::sim::Args{kMainWindow, "Failed to set data for 'Ostrel'", "Ostrel",
+                                                 winapi::MbOk | winapi::MbIconError}));
   EXPECT_TRUE(form.CheckBox1.Checked());
   EXPECT_EQ(rig.desktop.CallNames().back(), "InstallHook") << "the start-up went on to its end";
 }

@@ -9,6 +9,7 @@
 
 #include "platform/sim/sim_desktop.h"
 #include "shell/control_ids.h"
+#include "support/expected_design.h"
 
 namespace ostrel::shell {
 namespace {
@@ -29,39 +30,40 @@ class MainWindowTest : public ::testing::Test {
   }
 };
 
+// The kind, first state and English text of each control; its place is the design's
+// (support/expected_design.h).
 struct Expected {
   std::string_view name;
   const std::type_info& kind;
-  std::string_view parent;  // "" for the form
-  std::int32_t left, top, width, height;
-  std::int32_t tabOrder;  // -1: none asked for
   bool enabled, visible;
   std::string_view text;  // caption, or the text of a field
 };
 
+// clang-format off
 const Expected kControls[] = {
-    {"Image1", typeid(toolkit::Image), "", 0, 0, 209, 281, -1, true, true, ""},
-    {"Label1", typeid(toolkit::Label), "", 120, 320, 96, 13, -1, true, true, "Symbol Scale:"},
-    {"Button1", typeid(toolkit::Button), "", 8, 288, 89, 25, 0, true, true, "Start"},
-    {"Button2", typeid(toolkit::Button), "", 112, 288, 99, 25, 1, true, true, "Record"},
-    {"List1", typeid(toolkit::ListBox), "", 208, 0, 49, 281, 2, true, true, ""},
-    {"Button3", typeid(toolkit::Button), "", 232, 288, 75, 25, 3, true, true, "Delete"},
-    {"List2", typeid(toolkit::ListBox), "", 256, 0, 329, 281, 4, true, true, ""},
-    {"CB2", typeid(toolkit::CheckBox), "", 8, 320, 105, 17, 5, true, true, "Advanced Record"},
-    {"Button4", typeid(toolkit::Button), "", -100, 120, 75, 25, 6, true, false, "Hide"},
-    {"GB", typeid(toolkit::GroupBox), "", 320, 280, 185, 41, 7, true, true, ""},
-    {"UseMouse", typeid(toolkit::CheckBox), "GB", 3, 7, 166, 17, 0, true, true, "Use mouse button"},
-    {"UseLeft", typeid(toolkit::RadioButton), "GB", 3, 22, 57, 17, 1, false, true, "Left"},
-    {"UseRight", typeid(toolkit::RadioButton), "GB", 122, 22, 57, 17, 2, false, true, "Right"},
-    {"UseMiddle", typeid(toolkit::RadioButton), "GB", 56, 22, 63, 17, 3, true, true, "Middle"},
-    {"MSL", typeid(toolkit::ComboBox), "", 8, 344, 417, 21, 8, true, true, ""},
-    {"Button5", typeid(toolkit::Button), "", 432, 344, 75, 25, 9, true, true, "Add"},
-    {"Button6", typeid(toolkit::Button), "", 512, 344, 75, 25, 10, true, true, "Delete"},
-    {"Lang", typeid(toolkit::ComboBox), "", 504, 296, 81, 21, 11, true, true, "English"},
-    {"SE", typeid(toolkit::SpinEdit), "", 232, 320, 73, 22, 12, true, true, "1"},
-    {"Button7", typeid(toolkit::Button), "", 440, 324, 145, 17, 13, true, true, "About"},
-    {"CheckBox1", typeid(toolkit::CheckBox), "", 312, 320, 97, 17, 14, true, true, "Autoload"},
+    {"Image1",    typeid(toolkit::Image),       true,  true,  ""},
+    {"Label1",    typeid(toolkit::Label),       true,  true,  "Symbol Scale:"},
+    {"Button1",   typeid(toolkit::Button),      true,  true,  "Start"},
+    {"Button2",   typeid(toolkit::Button),      true,  true,  "Record"},
+    {"List1",     typeid(toolkit::ListBox),     true,  true,  ""},
+    {"Button3",   typeid(toolkit::Button),      true,  true,  "Delete"},
+    {"List2",     typeid(toolkit::ListBox),     true,  true,  ""},
+    {"CB2",       typeid(toolkit::CheckBox),    true,  true,  "Advanced Record"},
+    {"Button4",   typeid(toolkit::Button),      true,  false, "Hide"},
+    {"GB",        typeid(toolkit::GroupBox),    true,  true,  ""},
+    {"UseMouse",  typeid(toolkit::CheckBox),    true,  true,  "Use mouse button"},
+    {"UseLeft",   typeid(toolkit::RadioButton), false, true,  "Left"},
+    {"UseRight",  typeid(toolkit::RadioButton), false, true,  "Right"},
+    {"UseMiddle", typeid(toolkit::RadioButton), true,  true,  "Middle"},
+    {"MSL",       typeid(toolkit::ComboBox),    true,  true,  ""},
+    {"Button5",   typeid(toolkit::Button),      true,  true,  "Add"},
+    {"Button6",   typeid(toolkit::Button),      true,  true,  "Delete"},
+    {"Lang",      typeid(toolkit::ComboBox),    true,  true,  "English"},
+    {"SE",        typeid(toolkit::SpinEdit),    true,  true,  "1"},
+    {"Button7",   typeid(toolkit::Button),      true,  true,  "About"},
+    {"CheckBox1", typeid(toolkit::CheckBox),    true,  true,  "Autoload"},
 };
+// clang-format on
 
 std::string TextOf(Control& control) {
   if (auto* button = dynamic_cast<toolkit::Button*>(&control)) return button->Caption();
@@ -83,13 +85,13 @@ TEST_F(MainWindowTest, HasEveryControlOfTheDesignAtItsPlaceWithItsFirstState) {
     EXPECT_EQ(typeid(*control), expected.kind);
     EXPECT_EQ(control->ControlId(), ControlId(expected.name));
     EXPECT_NE(control->ControlId(), 0);
+    const testing::DesignedPlace& design = testing::ExpectedDesignOf(expected.name);
     auto* parent = dynamic_cast<Control*>(control->Parent());
-    EXPECT_EQ(parent ? parent->Name() : "", expected.parent);
+    EXPECT_EQ(parent ? parent->Name() : "", design.parent);
     EXPECT_EQ(control->BoundsRect(),
-              (platform::Rect{expected.left, expected.top, expected.left + expected.width,
-                              expected.top + expected.height}));
-    if (expected.tabOrder >= 0) {
-      EXPECT_EQ(control->TabOrder(), expected.tabOrder);
+              (platform::Rect{design.left, design.top, design.left + design.width, design.top + design.height}));
+    if (design.tabOrder >= 0) {
+      EXPECT_EQ(control->TabOrder(), design.tabOrder);
     }
     EXPECT_EQ(control->Enabled(), expected.enabled);
     EXPECT_EQ(control->Visible(), expected.visible);

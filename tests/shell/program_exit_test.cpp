@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
 #include "shell_rig.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -37,8 +39,10 @@ class ProgramExitTest : public ::testing::Test {
   // The tray data holds the icon shown at that moment.
   static std::vector<std::string> ShutdownCalls(platform::IconHandle icon = kMainIcon) {
     return {"UnInstallHook()", "UnInstallHookKB()",
-            "NotifyIcon(2, " + std::to_string(kMainWindow) + ", 1, 7, 1026, " +
-                std::to_string(icon) + ", \"Ostrel v1.45\")",
+            "NotifyIcon(" + std::to_string(winapi::NimDelete) + ", " + std::to_string(kMainWindow) + ", 1, " +
+                std::to_string(winapi::NifMessage | winapi::NifIcon | winapi::NifTip) + ", " +
+                std::to_string(winapi::WmUser + 2) + ", " + std::to_string(icon) + ", \"" +
+                ostrel::testing::kNameAndVersion + "\")",
             "ExitProcess(0)"};
   }
   static std::vector<std::string> Last(const std::vector<std::string>& trace, std::size_t count) {

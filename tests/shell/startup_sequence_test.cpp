@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
 #include "shell/application_start.h"
 #include "shell/single_instance.h"
 #include "shell_rig.h"
+#include "support/expected_design.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -20,6 +23,19 @@ using ::testing::Not;
 using testing::kApplicationWindow;
 using testing::kMainIcon;
 using testing::kMainWindow;
+using winapi::MfByCommand;
+using winapi::MfByPosition;
+using winapi::NifIcon;
+using winapi::NifMessage;
+using winapi::NifTip;
+using winapi::NimAdd;
+using winapi::NimModify;
+using winapi::ScClose;
+using winapi::ScMinimize;
+using winapi::ScRestore;
+using winapi::SwHide;
+using winapi::WmUser;
+using winapi::WsExLayered;
 
 const std::string kRunKey = "\"\\Software\\Microsoft\\Windows\\CurrentVersion\\Run\"";
 std::string N(std::uintptr_t number) { return std::to_string(number); }
@@ -51,25 +67,26 @@ TEST_F(StartupSequence, RunsItsFifteenStepsInOrderWithTheNestedHandlersOfTheSett
       "CreateSharedBlock(\"OstrelGlobal\", 20)",
       // 5. version, layered, alpha 0
       "MajorVersion()",
-      "SetWindowExStyle(" + N(kMainWindow) + ", " + N(0x80000) + ")",
+      "SetWindowExStyle(" + N(kMainWindow) + ", " + N(WsExLayered) + ")",
       "LoadLayeredAlpha()",
       "SetLayeredAlpha(" + N(kMainWindow) + ", 0)",
       // 6. dropped files, on List2 (no native window here)
       "DragAcceptFiles(0, 1)",
       // 7. caption
-      "caption Ostrel v1.45 - mouse gestures, by the Ostrel developers",
+      "caption " + ostrel::testing::kNameAndVersion + " - mouse gestures, by the Ostrel developers",
       // 8. the application window's system menu
-      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", 61472, 0)",
-      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", 61728, 0)",
-      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", 61536, 0)",
-      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", 0, 1024)",
+      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", " + N(ScMinimize) + ", " + N(MfByCommand) + ")",
+      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", " + N(ScRestore) + ", " + N(MfByCommand) + ")",
+      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", " + N(ScClose) + ", " + N(MfByCommand) + ")",
+      "DeleteSystemMenuItem(" + N(kApplicationWindow) + ", 0, " + N(MfByPosition) + ")",
       // 10. settings: the Russian texts; MB=3's stop pass of Button1Click sends the empty tray
       // data; UM=1 installs the hooks
       "Button1 Старт",
-      "NotifyIcon(1, 0, 0, 0, 0, " + N(kMainIcon) + ", \"\")",
+      "NotifyIcon(" + N(NimModify) + ", 0, 0, 0, 0, " + N(kMainIcon) + ", \"\")",
       "InstallHook()",
       // 11. the tray icon
-      "NotifyIcon(0, " + N(kMainWindow) + ", 1, 7, 1026, " + N(kMainIcon) + ", \"Ostrel v1.45\")",
+      "NotifyIcon(" + N(NimAdd) + ", " + N(kMainWindow) + ", 1, " + N(NifMessage | NifIcon | NifTip) + ", " +
+          N(WmUser + 2) + ", " + N(kMainIcon) + ", \"" + ostrel::testing::kNameAndVersion + "\")",
       // 14. gestures
       "List1 row 0",
       // 15. hooks
@@ -85,7 +102,8 @@ TEST_F(StartupSequence, RunsItsFifteenStepsInOrderWithTheNestedHandlersOfTheSett
   EXPECT_TRUE(form.CB2.Checked());
   EXPECT_TRUE(form.CheckBox1.Checked());
   EXPECT_EQ(rig.Stored("AR"), "yes");
-  EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, 209, 281}));
+  const ostrel::testing::DesignedPlace& image = ostrel::testing::ExpectedDesignOf("Image1");
+  EXPECT_EQ(form.Preview.ImageBounds, (platform::Rect{0, 0, image.width, image.height}));
   EXPECT_EQ(form.Context.ProgramDirectory, Folder());
   EXPECT_EQ(form.Fade.OsMajorVersion, 5u);
 }
@@ -143,7 +161,7 @@ TEST(SingleInstance, TheFirstStartHoldsTheEventAndGoesOnToTheApplication) {
   ASSERT_GE(names.size(), 4u);
   EXPECT_THAT(std::vector<std::string>(names.end() - 4, names.end()),
               ElementsAre("NotifyIcon", "InstallHook", "ShowWindow", "ShowWindow"));
-  EXPECT_EQ(desktop.CallsNamed("ShowWindow")[0].args[1].Number(), 0);
+  EXPECT_EQ(desktop.CallsNamed("ShowWindow")[0].args[1].Number(), SwHide);
   EXPECT_THAT(names, Not(Contains("ExitProcess")));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 #include "shell/gest.h"
 #include "support/main_window_on_sim.h"
 #include "support/temp_directory.h"
@@ -80,7 +81,7 @@ TEST_F(StartupLoadTest, ABadStepIsReportedOnceInTheErrorBoxAndTheLoadGoesOn) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].args[1].Text(), "'x' is not a valid integer value");
   EXPECT_EQ(boxes[0].args[2].Text(), "Ostrel");
-  EXPECT_EQ(boxes[0].args[3].Number(), 0x10);
+  EXPECT_EQ(boxes[0].args[3].Number(), winapi::MbOk | winapi::MbIconError);
   EXPECT_EQ(form.Table().Rows[0].Length, 2);
   EXPECT_EQ(form.Table().Rows[0].Directions[1], 90);
   EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1"}));

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi_numbers.h"
 #include "shell_rig.h"
+#include "support/program_version.h"
 
 namespace ostrel::shell {
 namespace {
@@ -18,6 +20,25 @@ using ::testing::ElementsAreArray;
 using testing::kApplicationWindow;
 using testing::kMainIcon;
 using testing::kMainWindow;
+using winapi::NifIcon;
+using winapi::NifMessage;
+using winapi::NifTip;
+using winapi::NimAdd;
+using winapi::ScClose;
+using winapi::ScMaximize;
+using winapi::ScMinimize;
+using winapi::ScMove;
+using winapi::ScRestore;
+using winapi::SwHide;
+using winapi::SwShow;
+using winapi::WmLButtonDblClk;
+using winapi::WmLButtonDown;
+using winapi::WmLButtonUp;
+using winapi::WmMouseMove;
+using winapi::WmRButtonDown;
+using winapi::WmRButtonUp;
+using winapi::WmSysCommand;
+using winapi::WmUser;
 
 std::string Show(platform::WindowHandle window, int command) {
   return "ShowWindow(" + std::to_string(window) + ", " + std::to_string(command) + ")";
@@ -25,8 +46,11 @@ std::string Show(platform::WindowHandle window, int command) {
 std::string Foreground(platform::WindowHandle window) {
   return "SetForegroundWindow(" + std::to_string(window) + ")";
 }
-const std::string kTrayData =
-    std::to_string(kMainWindow) + ", 1, 7, 1026, " + std::to_string(kMainIcon) + ", \"Ostrel v1.45\")";
+constexpr std::uint32_t kTrayFlags = NifMessage | NifIcon | NifTip;
+constexpr std::uint32_t kTrayCallback = WmUser + 2;
+const std::string kTrayData = std::to_string(kMainWindow) + ", 1, " + std::to_string(kTrayFlags) + ", " +
+                              std::to_string(kTrayCallback) + ", " + std::to_string(kMainIcon) + ", \"" +
+                              ostrel::testing::kNameAndVersion + "\")";
 
 class Visibility : public ::testing::Test {
  protected:
@@ -61,21 +85,22 @@ class Visibility : public ::testing::Test {
 
 TEST_F(Visibility, TheTrayDataIsFilledForTheMainWindowAndAddedOnce) {
   rig.Start();
-  EXPECT_THAT(rig.desktop.CallsNamed("NotifyIcon").back().ToString(), "0 NotifyIcon(0, " + kTrayData);
+  EXPECT_THAT(rig.desktop.CallsNamed("NotifyIcon").back().ToString(),
+              "0 NotifyIcon(" + std::to_string(NimAdd) + ", " + kTrayData);
   const auto& data = form.Tray.Data();
   EXPECT_EQ(data.window, kMainWindow);
   EXPECT_EQ(data.id, 1u);
-  EXPECT_EQ(data.flags, 7u);
-  EXPECT_EQ(data.callbackMessage, 0x0402u);
+  EXPECT_EQ(data.flags, kTrayFlags);
+  EXPECT_EQ(data.callbackMessage, kTrayCallback);
   EXPECT_EQ(data.icon, kMainIcon);
-  EXPECT_EQ(data.tip, "Ostrel v1.45");
+  EXPECT_EQ(data.tip, ostrel::testing::kNameAndVersion);
 }
 
 TEST_F(Visibility, ARestartedDesktopShellGetsTheSameIconAgain) {
   Start(6);
   const std::uint32_t taskbarCreated = rig.desktop.RegisterWindowMessage("TaskbarCreated");
   EXPECT_EQ(rig.application.UserMessage(taskbarCreated, 0, 0), toolkit::MessageOutcome::Handled);
-  EXPECT_THAT(rig.Trace(), ElementsAre("NotifyIcon(0, " + kTrayData));
+  EXPECT_THAT(rig.Trace(), ElementsAre("NotifyIcon(" + std::to_string(NimAdd) + ", " + kTrayData));
 }
 
 struct TrayCase {
@@ -89,15 +114,15 @@ void PrintTo(const TrayCase& c, std::ostream* out) { *out << c.name; }
 
 // clang-format off
 const TrayCase kTrayCases[] = {
-    {"LeftPressOnTheHiddenWindowShowsIt", false, 0x0201,
-     {Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow)}, false},
-    {"LeftPressOnTheShownWindowDoesNothing", true, 0x0201, {}, false},
-    {"RightPressOpensTheMenuAtTheCursor", false, 0x0204, {Foreground(kMainWindow)}, true},
-    {"RightPressOnTheShownWindowToo", true, 0x0204, {Foreground(kMainWindow)}, true},
-    {"AMoveDoesNothing", false, 0x0200, {}, false},
-    {"ALeftReleaseDoesNothing", false, 0x0202, {}, false},
-    {"ALeftDoubleClickDoesNothing", false, 0x0203, {}, false},
-    {"ARightReleaseDoesNothing", false, 0x0205, {}, false},
+    {"LeftPressOnTheHiddenWindowShowsIt", false, WmLButtonDown,
+     {Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow), Foreground(kMainWindow)}, false},
+    {"LeftPressOnTheShownWindowDoesNothing", true, WmLButtonDown, {}, false},
+    {"RightPressOpensTheMenuAtTheCursor", false, WmRButtonDown, {Foreground(kMainWindow)}, true},
+    {"RightPressOnTheShownWindowToo", true, WmRButtonDown, {Foreground(kMainWindow)}, true},
+    {"AMoveDoesNothing", false, WmMouseMove, {}, false},
+    {"ALeftReleaseDoesNothing", false, WmLButtonUp, {}, false},
+    {"ALeftDoubleClickDoesNothing", false, WmLButtonDblClk, {}, false},
+    {"ARightReleaseDoesNothing", false, WmRButtonUp, {}, false},
 };
 // clang-format on
 
@@ -123,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Table, TrayCallback, ::testing::ValuesIn(kTrayCases),
 
 TEST_F(Visibility, ADoubleClickOnTheHiddenWindowsIconShowsItOnce) {
   Start(6);
-  for (std::intptr_t message : {0x0201, 0x0202, 0x0203, 0x0202}) Tray(message);
-  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow)));
+  for (std::intptr_t message : {WmLButtonDown, WmLButtonUp, WmLButtonDblClk, WmLButtonUp}) Tray(message);
+  EXPECT_THAT(rig.Trace(),
+              ElementsAre(Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow), Foreground(kMainWindow)));
 }
 
 TEST_F(Visibility, TheFirstActivationHidesTheWindowAndLaterShowsRaiseNoOther) {
@@ -132,29 +158,30 @@ TEST_F(Visibility, TheFirstActivationHidesTheWindowAndLaterShowsRaiseNoOther) {
   EXPECT_FALSE(form.Context.flags.ActivatedOnce);
   form.UserActivated();  // the message loop has shown the window, which becomes the focused form
   EXPECT_TRUE(form.Context.flags.ActivatedOnce);
-  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 0), Show(kApplicationWindow, 0)));
+  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, SwHide), Show(kApplicationWindow, SwHide)));
   rig.Forget();
   form.Restore1.UserClicked();
-  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow)));
+  EXPECT_THAT(rig.Trace(),
+              ElementsAre(Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow), Foreground(kMainWindow)));
 }
 
 TEST_F(Visibility, MinimisingHidesThroughButton4AndOtherSystemCommandsGetTheDefault) {
   Start(6);
-  EXPECT_EQ(form.UserMessage(0x0112, 0xF020, 0), toolkit::MessageOutcome::Handled);
-  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 0), Show(kApplicationWindow, 0)));
+  EXPECT_EQ(form.UserMessage(WmSysCommand, ScMinimize, 0), toolkit::MessageOutcome::Handled);
+  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, SwHide), Show(kApplicationWindow, SwHide)));
   rig.Forget();
   // The low four bits are the system's own.
-  EXPECT_EQ(form.UserMessage(0x0112, 0xF022, 0), toolkit::MessageOutcome::Handled);
-  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 0), Show(kApplicationWindow, 0)));
+  EXPECT_EQ(form.UserMessage(WmSysCommand, ScMinimize + 2, 0), toolkit::MessageOutcome::Handled);
+  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, SwHide), Show(kApplicationWindow, SwHide)));
   rig.Forget();
-  for (std::uintptr_t command : {0xF030u, 0xF060u, 0xF120u, 0xF010u})
-    EXPECT_EQ(form.UserMessage(0x0112, command, 0), toolkit::MessageOutcome::RunDefault) << command;
+  for (std::uintptr_t command : {ScMaximize, ScClose, ScRestore, ScMove})
+    EXPECT_EQ(form.UserMessage(WmSysCommand, command, 0), toolkit::MessageOutcome::RunDefault) << command;
   EXPECT_THAT(rig.Trace(), ElementsAre());
 }
 
 TEST_F(Visibility, OnOtherVersionsShowingAndHidingAreImmediateAndSetNoAlpha) {
   Start(6);
-  Tray(0x0201);
+  Tray(WmLButtonDown);
   form.Button4.Click();
   form.Restore1.Click();
   EXPECT_TRUE(Alphas().empty());
@@ -169,7 +196,7 @@ TEST_F(Visibility, TheFadeInRisesFrom0To254ByElapsedTimeThenSets255) {
   std::vector<bool> listEnabled;
   rig.desktop.At(500, [&] { listEnabled.push_back(form.List1.Enabled()); });
 
-  Tray(0x0201);
+  Tray(WmLButtonDown);
 
   std::vector<int> expected;
   for (int elapsed = 0; elapsed < 1000; ++elapsed) expected.push_back(elapsed * 255 / 1000);
@@ -180,18 +207,19 @@ TEST_F(Visibility, TheFadeInRisesFrom0To254ByElapsedTimeThenSets255) {
   EXPECT_TRUE(form.List1.Enabled());
   const std::vector<std::string> trace = rig.Trace();
   EXPECT_THAT(std::vector<std::string>(trace.begin(), trace.begin() + 4),
-              ElementsAre(Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow),
+              ElementsAre(Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow),
+                          Foreground(kMainWindow),
                           "SetLayeredAlpha(" + std::to_string(kMainWindow) + ", 0)"));
 }
 
 TEST_F(Visibility, TheFadeOutFallsFrom255To1ThenSets0AndHides) {
   Start(5);
   ElapseAtPumps({1, 250, 500, 998, 999, 1000});
-  form.UserMessage(0x0112, 0xF020, 0);
+  form.UserMessage(WmSysCommand, ScMinimize, 0);
   EXPECT_THAT(Alphas(), ElementsAre(255, 255, 192, 128, 1, 1, 0));
   const std::vector<std::string> trace = rig.Trace();
   EXPECT_THAT(std::vector<std::string>(trace.end() - 2, trace.end()),
-              ElementsAre(Show(kMainWindow, 0), Show(kApplicationWindow, 0)));
+              ElementsAre(Show(kMainWindow, SwHide), Show(kApplicationWindow, SwHide)));
 }
 
 TEST_F(Visibility, RestoreOnAShownWindowFadesInAgainFromFullTransparency) {
@@ -207,8 +235,8 @@ TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnc
   // Elapsed times from the fade-in's start at each pump; the minimise arrives in its second pump
   // (at 200 ms), and the fade-out that it runs starts its clock there.
   ElapseAtPumps({100, 200, 500, 800, 1200, 1300});
-  rig.desktop.At(200, [this] { form.UserMessage(0x0112, 0xF020, 0); });
-  Tray(0x0201);
+  rig.desktop.At(200, [this] { form.UserMessage(WmSysCommand, ScMinimize, 0); });
+  Tray(WmLButtonDown);
   // In: 0 at 0 ms and 25 at 100 ms; out: 255 at its start, 255 - 300 * 255 / 1000 = 179 and
   // 255 - 600 * 255 / 1000 = 102, then 0 after its 1000 ms; the fade-in then ends at its next
   // test and sets 255.
@@ -217,7 +245,7 @@ TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnc
   // The minimise's hide came after its fade-out, inside the fade-in.
   const auto shows = rig.desktop.CallsNamed("ShowWindow");
   ASSERT_EQ(shows.size(), 4u);
-  EXPECT_EQ(shows[2].ToString(), "1200 " + Show(kMainWindow, 0));
+  EXPECT_EQ(shows[2].ToString(), "1200 " + Show(kMainWindow, SwHide));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "e2e/harness/probe_records.h"
 #include "e2e/harness/trigger_gestures.h"
 #include "e2e/harness/wine_test.h"
+#include "kelvo/hook_protocol.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::e2e {
 namespace {
@@ -41,8 +43,13 @@ TEST_F(ReportBurst, TenThousandReportsInOneSecondLeaveTheProgramAnsweringAndStop
 
   // Ten reports in turn: three presses and releases of the middle button, Shift down and up, a
   // replay of a middle click, and a left press, which is not the trigger's.
-  const std::string out = probe().Run({"post-reports", "10000", "1000", "0x207", "0x208", "0x207", "0x208",
-                                       "0x207", "0x208", "16:0", "16:0x80000000", "0x466", "0x201"});
+  const std::string press = std::to_string(winapi::WmMButtonDown);
+  const std::string release = std::to_string(winapi::WmMButtonUp);
+  const std::string shift = std::to_string(kelvo::ShiftReport) + ":";
+  const std::string out =
+      probe().Run({"post-reports", "10000", "1000", press, release, press, release, press, release, shift + "0",
+                   shift + std::to_string(winapi::KfUp << 16), std::to_string(kelvo::ReplayMiddle),
+                   std::to_string(winapi::WmLButtonDown)});
   const auto posted = std::chrono::steady_clock::now();
   const std::vector<std::vector<std::string>> records = SplitRecords(out);
   ASSERT_TRUE(!records.empty() && records[0].size() == 4 && records[0][0] == "reports") << out;

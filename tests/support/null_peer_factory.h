@@ -14,7 +14,6 @@ class NullPeerFactory : public toolkit::PeerFactory {
   std::unique_ptr<toolkit::FormPeer> CreatePeer(toolkit::Form&) override { return nullptr; }
   std::unique_ptr<toolkit::ControlPeer> CreatePeer(toolkit::Button&) override { return nullptr; }
   std::unique_ptr<toolkit::ControlPeer> CreatePeer(toolkit::CheckBox&) override { return nullptr; }
-  std::unique_ptr<toolkit::ControlPeer> CreatePeer(toolkit::RadioButton&) override { return nullptr; }
   std::unique_ptr<toolkit::ControlPeer> CreatePeer(toolkit::GroupBox&) override { return nullptr; }
   std::unique_ptr<toolkit::ControlPeer> CreatePeer(toolkit::Label&) override { return nullptr; }
   std::unique_ptr<toolkit::ControlPeer> CreatePeer(toolkit::ListBox&) override { return nullptr; }

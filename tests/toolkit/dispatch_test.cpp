@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 #include "support/message_boxes.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
@@ -20,6 +21,10 @@ namespace ostrel::toolkit {
 namespace {
 
 using ostrel::testing::MessageBoxes;
+using winapi::MbIconError;
+using winapi::MbOk;
+using winapi::WmMButtonDown;
+using winapi::WmUser;
 
 class Dispatch : public ::testing::Test {
  public:
@@ -56,7 +61,7 @@ TEST_P(EverySource, ShowsTheErrorBoxAndGoesOn) {
   ASSERT_EQ(MessageBoxes(desktop).size(), 1u);
   EXPECT_EQ(MessageBoxes(desktop)[0].text, "Unable to write to .\\Gesture.ini");
   EXPECT_EQ(MessageBoxes(desktop)[0].caption, std::optional<std::string>("Ostrel"));
-  EXPECT_EQ(MessageBoxes(desktop)[0].style, 0x10u);  // MB_OK | MB_ICONERROR
+  EXPECT_EQ(MessageBoxes(desktop)[0].style, MbOk | MbIconError);
   EXPECT_EQ(MessageBoxes(desktop)[0].owner, 0u);      // the main form has no window here
   EXPECT_EQ(after, 0);
 
@@ -94,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Source{"WindowMessage",
                [](Dispatch& d, auto failing) {
-                 d.form.Messages().Set(0x0479, [failing](std::uintptr_t, std::intptr_t) {
+                 d.form.Messages().Set(WmUser + 0x79, [failing](std::uintptr_t, std::intptr_t) {
                    failing();
                  });
-                 EXPECT_EQ(d.form.UserMessage(0x0479, 0x207, 0), MessageOutcome::Handled);
+                 EXPECT_EQ(d.form.UserMessage(WmUser + 0x79, WmMButtonDown, 0), MessageOutcome::Handled);
                }},
         Source{"KeyPress",
                [](Dispatch& d, auto failing) {

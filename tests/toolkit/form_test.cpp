@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 #include "toolkit/application.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
@@ -16,6 +17,16 @@
 
 namespace ostrel::toolkit {
 namespace {
+
+using winapi::OfnEnableSizing;
+using winapi::OfnFileMustExist;
+using winapi::OfnHideReadOnly;
+using winapi::OfnPathMustExist;
+using winapi::ScClose;
+using winapi::ScMinimize;
+using winapi::WmLButtonDown;
+using winapi::WmSysCommand;
+using winapi::WmUser;
 
 
 class MainForm : public ::testing::Test {
@@ -83,18 +94,18 @@ TEST_F(MainForm, CloseRunsTheQueryWhichMayRefuse) {
 
 TEST_F(MainForm, MessageHandlersMayAskForTheDefaultHandlingEachForItself) {
   std::vector<std::uintptr_t> seen;
-  form.Messages().Set(kWmSysCommand, [&](std::uintptr_t command, std::intptr_t) {
+  form.Messages().Set(WmSysCommand, [&](std::uintptr_t command, std::intptr_t) {
     seen.push_back(command);
-    if (command == 0xF020) {
+    if (command == ScMinimize) {
       // A nested message that asks for the default must not leak into this one.
-      EXPECT_EQ(form.UserMessage(kWmSysCommand, 0xF060, 0), MessageOutcome::RunDefault);
+      EXPECT_EQ(form.UserMessage(WmSysCommand, ScClose, 0), MessageOutcome::RunDefault);
       return;  // minimise: handled here
     }
     form.Messages().RequestDefaultHandling();
   });
-  EXPECT_EQ(form.UserMessage(kWmSysCommand, 0xF020, 0), MessageOutcome::Handled);
-  EXPECT_EQ(form.UserMessage(0x0402, 1, 0x201), MessageOutcome::NotHandled);
-  EXPECT_EQ(seen, (std::vector<std::uintptr_t>{0xF020, 0xF060}));
+  EXPECT_EQ(form.UserMessage(WmSysCommand, ScMinimize, 0), MessageOutcome::Handled);
+  EXPECT_EQ(form.UserMessage(WmUser + 2, 1, WmLButtonDown), MessageOutcome::NotHandled);
+  EXPECT_EQ(seen, (std::vector<std::uintptr_t>{ScMinimize, ScClose}));
 }
 
 TEST_F(MainForm, AContextRequestOpensTheAssignedMenuUnlessTheHandlerTookIt) {
@@ -140,7 +151,9 @@ TEST(OpenDialog, AsksTheShellAndKeepsTheNameOnCancel) {
   OpenDialog dialog(desktop, nullptr);
   dialog.SetInitialDir(".");
   dialog.SetFilter("Executables|*.exe;*.bat;*.com|All files|*.*");
-  dialog.SetOptions(kOfnHideReadOnly | kOfnPathMustExist | kOfnFileMustExist | kOfnEnableSizing);
+  constexpr std::uint32_t kOptions =
+      OfnHideReadOnly | OfnPathMustExist | OfnFileMustExist | OfnEnableSizing;
+  dialog.SetOptions(kOptions);
   dialog.SetFileName("old.exe");
 
   EXPECT_FALSE(dialog.Execute());
@@ -153,7 +166,7 @@ TEST(OpenDialog, AsksTheShellAndKeepsTheNameOnCancel) {
   const auto requests = desktop.CallsNamed("OpenFileDialog");
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[1].args, (platform::sim::Args{0, "Executables|*.exe;*.bat;*.com|All files|*.*", 1,
-                                                   ".", 0x00801804u}));
+                                                   ".", kOptions}));
 }
 
 TEST(Timer, TicksOnlyWhileEnabled) {

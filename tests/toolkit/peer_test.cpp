@@ -91,7 +91,6 @@ class RecordingFactory : public PeerFactory {
   }
   std::unique_ptr<ControlPeer> CreatePeer(Button& c) override { return Make(c); }
   std::unique_ptr<ControlPeer> CreatePeer(CheckBox& c) override { return Make(c); }
-  std::unique_ptr<ControlPeer> CreatePeer(RadioButton& c) override { return Make(c); }
   std::unique_ptr<ControlPeer> CreatePeer(GroupBox& c) override { return Make(c); }
   std::unique_ptr<ControlPeer> CreatePeer(Label&) override {
     ++labelRequests;

@@ -17,6 +17,7 @@
 #include "kelvo/hook_protocol.h"
 #include "model/gesture_store.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 #include "support/temp_directory.h"
 #include "support/window_handles.h"
 #include "toolkit/application.h"
@@ -64,7 +65,7 @@ class BridgeRig {
   // The full-screen window and the user's ordinary one, for Timer2's test.
   void PlaceWindows() {
     desktop.facts.windowRects[kGameWindow] = {0, 0, 1024, 768};
-    desktop.facts.windowExStyles[kGameWindow] = 0x8;
+    desktop.facts.windowExStyles[kGameWindow] = winapi::WsExTopmost;
     desktop.facts.windowRects[kUserWindow] = {100, 100, 700, 500};
   }
   void Forget() {

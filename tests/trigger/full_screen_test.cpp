@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::trigger {
 namespace {
+
+using winapi::WsExLayered;
+using winapi::WsExToolWindow;
+using winapi::WsExTopmost;
 
 struct FullScreenCase {
   const char* name;
@@ -14,15 +20,15 @@ struct FullScreenCase {
   bool fullScreen;
 };
 
-constexpr std::uint32_t kTopmost = 0x8;
-constexpr std::uint32_t kTopmostLayeredToolWindow = 0x8 | 0x80000 | 0x80;
+constexpr std::uint32_t kTopmost = WsExTopmost;
+constexpr std::uint32_t kTopmostLayeredToolWindow = WsExTopmost | WsExLayered | WsExToolWindow;
 
 TEST(IsFullScreen, TopmostAndExactlyThePrimaryScreen) {
   const FullScreenCase cases[] = {
       {"topmost, the whole screen", {0, 0, 1024, 768}, kTopmost, 1024, 768, true},
       {"other styles beside topmost", {0, 0, 1024, 768}, kTopmostLayeredToolWindow, 1024, 768, true},
       {"another screen size", {0, 0, 1920, 1080}, kTopmost, 1920, 1080, true},
-      {"the whole screen, not topmost", {0, 0, 1024, 768}, 0x80000, 1024, 768, false},
+      {"the whole screen, not topmost", {0, 0, 1024, 768}, WsExLayered, 1024, 768, false},
       {"topmost, larger than the screen", {-8, -8, 1032, 776}, kTopmost, 1024, 768, false},
       {"topmost, one pixel wider", {0, 0, 1025, 768}, kTopmost, 1024, 768, false},
       {"topmost, one pixel short", {0, 0, 1024, 767}, kTopmost, 1024, 768, false},

@@ -11,6 +11,7 @@
 
 #include "bridge_rig.h"
 #include "kelvo/hook_protocol.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::trigger {
 namespace {
@@ -25,6 +26,19 @@ using testing::kMainWindow;
 using testing::kUserWindow;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using winapi::MouseEventFLeftDown;
+using winapi::MouseEventFLeftUp;
+using winapi::MouseEventFMiddleDown;
+using winapi::MouseEventFMiddleUp;
+using winapi::MouseEventFRightDown;
+using winapi::MouseEventFRightUp;
+using winapi::WmLButtonDown;
+using winapi::WmLButtonUp;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WmNcMButtonDown;
+using winapi::WmNcMButtonUp;
+using winapi::WmRButtonDown;
 
 const platform::WindowHandle kDesktop = platform::sim::DesktopFacts{}.desktopWindow;
 
@@ -63,35 +77,39 @@ const std::string kPump = "pump";
 // clang-format off
 const ReportCase kReports[] = {
     {"ReplayLeftLeavesTheLeftButtonInTheBlock", true, false, true, true, ReplayLeft, 0,
-     {Mouse(0x2), Mouse(0x4), Foreground(kDesktop), Foreground(kUserWindow), kPump, kPump},
+     {Mouse(MouseEventFLeftDown), Mouse(MouseEventFLeftUp), Foreground(kDesktop), Foreground(kUserWindow), kPump,
+      kPump},
      true, false, false, 1},
     {"ReplayMiddleShufflesThroughTheApplicationWindow", true, false, true, true, ReplayMiddle, 0,
-     {Mouse(0x20), Mouse(0x40), Foreground(kApplicationWindow), Foreground(kUserWindow), kPump, kPump},
+     {Mouse(MouseEventFMiddleDown), Mouse(MouseEventFMiddleUp), Foreground(kApplicationWindow),
+      Foreground(kUserWindow), kPump, kPump},
      true, false, false, 2},
     {"ReplayRight", true, false, true, true, ReplayRight, 0,
-     {Mouse(0x8), Mouse(0x10), Foreground(kDesktop), Foreground(kUserWindow), kPump, kPump},
+     {Mouse(MouseEventFRightDown), Mouse(MouseEventFRightUp), Foreground(kDesktop), Foreground(kUserWindow), kPump,
+      kPump},
      true, false, false, 3},
     {"AReplayIsHandledWithTheTriggerOff", false, false, true, true, ReplayMiddle, 0,
-     {Mouse(0x20), Mouse(0x40), Foreground(kApplicationWindow), Foreground(kUserWindow), kPump, kPump},
+     {Mouse(MouseEventFMiddleDown), Mouse(MouseEventFMiddleUp), Foreground(kApplicationWindow),
+      Foreground(kUserWindow), kPump, kPump},
      false, false, false, 0},
-    {"APressWhileOffChangesNothing", false, false, true, true, 0x0207, 0, {kPump},
+    {"APressWhileOffChangesNothing", false, false, true, true, WmMButtonDown, 0, {kPump},
      false, false, false, 0},
-    {"AReleaseWhileOffChangesNothing", false, false, false, true, 0x0208, 0, {kPump},
+    {"AReleaseWhileOffChangesNothing", false, false, false, true, WmMButtonUp, 0, {kPump},
      false, false, false, 0},
-    {"APressWhileButton1IsDisabledStartsNothing", true, false, true, false, 0x0207, 0, {kPump},
+    {"APressWhileButton1IsDisabledStartsNothing", true, false, true, false, WmMButtonDown, 0, {kPump},
      true, false, false, 2},
-    {"AReleaseWhileIdleChangesNothing", true, false, true, true, 0x0208, 0, {kPump},
+    {"AReleaseWhileIdleChangesNothing", true, false, true, true, WmMButtonUp, 0, {kPump},
      true, false, false, 2},
-    {"AReleaseDuringARecordingChangesNothing", true, false, false, false, 0x0208, 0, {kPump},
+    {"AReleaseDuringARecordingChangesNothing", true, false, false, false, WmMButtonUp, 0, {kPump},
      true, false, false, 2},
     {"AReleaseDuringARunRefreshesTheForegroundAndSetsTriggerReleased", true, false, false, true,
-     0x0208, 0, {kPump, Foreground(kDesktop), Foreground(kUserWindow), kPump},
+     WmMButtonUp, 0, {kPump, Foreground(kDesktop), Foreground(kUserWindow), kPump},
      true, false, true, 2},
-    {"ANonClientReleaseToo", true, false, false, true, 0x00A8, 0,
+    {"ANonClientReleaseToo", true, false, false, true, WmNcMButtonUp, 0,
      {kPump, Foreground(kDesktop), Foreground(kUserWindow), kPump}, true, false, true, 2},
-    {"TheLParamOfAButtonReportPlaysNoPart", true, false, false, true, 0x0208, Keystroke(0x80000000),
+    {"TheLParamOfAButtonReportPlaysNoPart", true, false, false, true, WmMButtonUp, Keystroke(0x80000000),
      {kPump, Foreground(kDesktop), Foreground(kUserWindow), kPump}, true, false, true, 2},
-    {"AnotherButtonsReleaseIsIgnored", true, false, false, true, 0x0202, 0, {kPump},
+    {"AnotherButtonsReleaseIsIgnored", true, false, false, true, WmLButtonUp, 0, {kPump},
      true, false, false, 2},
     {"ShiftPressedWhileOffChangesNothing", false, false, true, true, ShiftReport, kShiftDown, {kPump},
      false, false, false, 0},
@@ -156,11 +174,11 @@ struct RunCase {
 };
 
 const RunCase kRuns[] = {
-    {"ClientPressAndRelease", 0x0207, 0, 0x0208, true},
-    {"NonClientPressAndRelease", 0x00A7, 0, 0x00A8, true},
-    {"ClientPressNonClientRelease", 0x0207, 0, 0x00A8, true},
-    {"AnyLParam", 0x0207, Keystroke(0xC0000000), 0x0208, true},
-    {"APressDuringARunStartsAFreshOne", 0x0207, 0, 0x0208, false},
+    {"ClientPressAndRelease", WmMButtonDown, 0, WmMButtonUp, true},
+    {"NonClientPressAndRelease", WmNcMButtonDown, 0, WmNcMButtonUp, true},
+    {"ClientPressNonClientRelease", WmMButtonDown, 0, WmNcMButtonUp, true},
+    {"AnyLParam", WmMButtonDown, Keystroke(0xC0000000), WmMButtonUp, true},
+    {"APressDuringARunStartsAFreshOne", WmMButtonDown, 0, WmMButtonUp, false},
 };
 
 class Runs : public ::testing::TestWithParam<RunCase> {};
@@ -190,8 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Runs, ::testing::ValuesIn(kRuns),
 TEST(Runs, APressOfAnotherButtonStartsNothing) {
   BridgeRig rig;
   rig.TurnOnMiddle();
-  rig.Report(0x0201);
-  rig.Report(0x0204);
+  rig.Report(WmLButtonDown);
+  rig.Report(WmRButtonDown);
   EXPECT_EQ(rig.runs, 0);
   EXPECT_THAT(rig.Trace(), ElementsAre(kPump, kPump));
 }

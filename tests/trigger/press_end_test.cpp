@@ -10,6 +10,7 @@
 
 #include "bridge_rig.h"
 #include "kelvo/hook_protocol.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::trigger {
 namespace {
@@ -18,8 +19,8 @@ using kelvo::ShiftReport;
 using testing::BridgeRig;
 using testing::kGameWindow;
 
-constexpr std::uintptr_t kPress = 0x0207;
-constexpr std::uintptr_t kRelease = 0x0208;
+constexpr std::uintptr_t kPress = winapi::WmMButtonDown;
+constexpr std::uintptr_t kRelease = winapi::WmMButtonUp;
 const std::intptr_t kShiftDown = 0x002A0001;
 const std::intptr_t kShiftUp = static_cast<std::intptr_t>(static_cast<std::int32_t>(0xC02A0001u));
 

@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "kelvo/hook_protocol.h"
+#include "platform/winapi_numbers.h"
 #include "support/main_window_on_sim.h"
 #include "trigger/hook_bridge.h"
 
 namespace ostrel::trigger {
 namespace {
+
+using winapi::WmLButtonDown;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
 
 constexpr int kReports = 10'000;
 
@@ -26,9 +31,10 @@ TEST_F(ReportFlood, TenThousandQueuedReportsNestBoundedAndEndWithNoRun) {
   // Three clicks of the trigger, Shift down and up, a replay request and a press of a button that
   // is not the trigger, over and over.
   const std::vector<std::pair<std::uintptr_t, std::intptr_t>> cycle = {
-      {0x0207, 0}, {0x0208, 0}, {0x0207, 0}, {0x0208, 0}, {0x0207, 0}, {0x0208, 0},
+      {WmMButtonDown, 0}, {WmMButtonUp, 0}, {WmMButtonDown, 0}, {WmMButtonUp, 0},
+      {WmMButtonDown, 0}, {WmMButtonUp, 0},
       {kelvo::ShiftReport, 0x002A0001}, {kelvo::ShiftReport, static_cast<std::intptr_t>(0xC02A0001u)},
-      {kelvo::ReplayMiddle, 0}, {0x0201, 0}};
+      {kelvo::ReplayMiddle, 0}, {WmLButtonDown, 0}};
   int depth = 0, deepest = 0, handled = 0;
   for (int report = 0; report < kReports; ++report) {
     desktop.At(desktop.Now(), [&, code = cycle[report % cycle.size()]] {

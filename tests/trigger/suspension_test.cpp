@@ -8,6 +8,7 @@
 
 #include "bridge_rig.h"
 #include "kelvo/hook_protocol.h"
+#include "platform/winapi_numbers.h"
 
 namespace ostrel::trigger {
 namespace {
@@ -126,7 +127,7 @@ TEST(StoredTrigger, UMStaysTrueOnceTickedWhateverClearsTheBox) {
   for (Event clear : {Event::UserClears, Event::ShiftPress, Event::TickFullScreen}) {
     BridgeRig rig;
     rig.desktop.facts.windowRects[kGameWindow] = {0, 0, 1024, 768};
-    rig.desktop.facts.windowExStyles[kGameWindow] = 0x8;
+    rig.desktop.facts.windowExStyles[kGameWindow] = winapi::WsExTopmost;
     rig.bridge.CreateSharedBlock();
     EXPECT_EQ(rig.StoredValue("UM"), "(none)");
     rig.UseMouse.UserClicked();
@@ -144,7 +145,7 @@ TEST(FullScreenTest, ANotQuiteFullScreenWindowLeavesTheTriggerOn) {
     rig.TurnOnMiddle();
     rig.desktop.facts.foregroundWindow = kGameWindow;
     rig.desktop.facts.windowRects[kGameWindow] = rect;
-    rig.desktop.facts.windowExStyles[kGameWindow] = 0x8;
+    rig.desktop.facts.windowExStyles[kGameWindow] = winapi::WsExTopmost;
     rig.bridge.Timer2Timer();
     EXPECT_TRUE(rig.UseMouse.Checked());
     EXPECT_FALSE(rig.context.flags.Suspended);

@@ -9,6 +9,7 @@
 
 #include "kelvo/hook_protocol.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/winapi_numbers.h"
 #include "shell/gest.h"
 #include "support/temp_directory.h"
 #include "support/window_handles.h"
@@ -19,6 +20,11 @@ namespace {
 using testing::kMainWindow;
 using testing::kUserWindow;
 using ::testing::ElementsAre;
+using winapi::MouseEventFMiddleDown;
+using winapi::MouseEventFMiddleUp;
+using winapi::WmMButtonDown;
+using winapi::WmMButtonUp;
+using winapi::WsExTopmost;
 
 class TriggerInWindow : public ::testing::Test {
  protected:
@@ -112,8 +118,8 @@ TEST_F(TriggerInWindow, TheRoadOfOneGestureFromThePressReportToTheLaunch) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=2\r\n1=90 \r\na0=C:\\Up.cmd\r\n2=0 \r\na1=C:\\Tools\\marker.cmd\r\n");
   desktop.ClearCalls();
   desktop.Cursor().At(0, {500, 300}).LineTo({560, 300}, 5, 5);
-  ReportAt(0, 0x0207);
-  ReportAt(100, 0x0208);
+  ReportAt(0, WmMButtonDown);
+  ReportAt(100, WmMButtonUp);
 
   application.ProcessMessages();
 
@@ -132,8 +138,8 @@ TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
   desktop.ClearCalls();
   desktop.Cursor().At(0, {500, 300});
-  ReportAt(0, 0x0207);
-  ReportAt(80, 0x0208);
+  ReportAt(0, WmMButtonDown);
+  ReportAt(80, WmMButtonUp);
   ReportAt(80, kelvo::ReplayMiddle);
 
   application.ProcessMessages();
@@ -143,8 +149,8 @@ TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   EXPECT_TRUE(form.Context.flags.Idle);
   const auto clicks = desktop.CallsNamed("MouseEvent");
   ASSERT_EQ(clicks.size(), 2u);
-  EXPECT_EQ(clicks[0].args[0].Number(), 0x20);
-  EXPECT_EQ(clicks[1].args[0].Number(), 0x40);
+  EXPECT_EQ(clicks[0].args[0].Number(), MouseEventFMiddleDown);
+  EXPECT_EQ(clicks[1].args[0].Number(), MouseEventFMiddleUp);
   EXPECT_EQ(SharedByte(16), 2);
 }
 
@@ -163,11 +169,11 @@ TEST_P(ClickDuringTheCommandTest, EndsInTheStoppedState) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=*keys abc\r\n");
   desktop.ClearCalls();
   desktop.Cursor().At(0, {500, 300}).LineTo({560, 300}, 5, 5);
-  ReportAt(0, 0x0207);
-  ReportAt(100, 0x0208);
+  ReportAt(0, WmMButtonDown);
+  ReportAt(100, WmMButtonUp);
   desktop.facts.parseScript = [this](const std::string&) {
-    ReportAt(desktop.Now(), 0x0207);
-    ReportAt(desktop.Now(), 0x0208);
+    ReportAt(desktop.Now(), WmMButtonDown);
+    ReportAt(desktop.Now(), WmMButtonUp);
     return GetParam().scriptSucceeds;
   };
   desktop.At(60'000, [this] {
@@ -217,7 +223,7 @@ TEST_F(TriggerInWindow, Timer2RunsTheFullScreenTest) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\n");
   constexpr platform::WindowHandle kGame = 0x6A6E;
   desktop.facts.windowRects[kGame] = {0, 0, 1024, 768};
-  desktop.facts.windowExStyles[kGame] = 0x8;
+  desktop.facts.windowExStyles[kGame] = WsExTopmost;
   desktop.facts.foregroundWindow = kGame;
   desktop.ClearCalls();
 

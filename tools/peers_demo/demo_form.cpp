@@ -2,9 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "dropped_file.h"
+#include "platform/winapi_numbers.h"
 #include "shell/control_ids.h"
+#include "shell/window_design.h"
 #include "texts/program_texts.h"
 
 namespace ostrel::toolkit::win32::demo {
@@ -86,44 +89,28 @@ DemoForm::DemoForm(Application& application, platform::ShellServices& shell,
 
 void DemoForm::Build() {
   SetCaption("Ostrel peers demo — проверка");
-  SetBounds(0, 0, 596, 404);
-  SetMinSize(596, 404);
+  SetBounds(0, 0, shell::kDesignWidth, shell::kDesignHeight);
+  SetMinSize(shell::kDesignWidth, shell::kDesignHeight);
   SetCenteredOnScreen(true);
   SetKeyPreview(true);
 
-  struct Place {
-    Control& control;
-    const char* name;
-    int left, top, width, height, tabOrder;
+  // The program's own design places the demo's controls, each by its name.
+  const std::pair<std::string_view, Control*> controls[] = {
+      {"Image1", &image1_},     {"Label1", &label1_},     {"Button1", &button1_},   {"Button2", &button2_},
+      {"List1", &list1_},       {"Button3", &button3_},   {"List2", &list2_},       {"CB2", &cb2_},
+      {"Button4", &button4_},   {"GB", &gb_},             {"UseMouse", &useMouse_}, {"UseLeft", &useLeft_},
+      {"UseRight", &useRight_}, {"UseMiddle", &useMiddle_}, {"MSL", &msl_},         {"Button5", &button5_},
+      {"Button6", &button6_},   {"Lang", &lang_},         {"SE", &se_},             {"Button7", &button7_},
+      {"CheckBox1", &checkBox1_},
   };
-  const Place places[] = {
-      {image1_, "Image1", 0, 0, 209, 281, -1},
-      {label1_, "Label1", 120, 320, 96, 13, -1},
-      {button1_, "Button1", 8, 288, 89, 25, 0},
-      {button2_, "Button2", 112, 288, 99, 25, 1},
-      {list1_, "List1", 208, 0, 49, 281, 2},
-      {button3_, "Button3", 232, 288, 75, 25, 3},
-      {list2_, "List2", 256, 0, 329, 281, 4},
-      {cb2_, "CB2", 8, 320, 105, 17, 5},
-      {button4_, "Button4", -100, 120, 75, 25, 6},
-      {gb_, "GB", 320, 280, 185, 41, 7},
-      {useMouse_, "UseMouse", 3, 7, 166, 17, 0},
-      {useLeft_, "UseLeft", 3, 22, 57, 17, 1},
-      {useRight_, "UseRight", 122, 22, 57, 17, 2},
-      {useMiddle_, "UseMiddle", 56, 22, 63, 17, 3},
-      {msl_, "MSL", 8, 344, 417, 21, 8},
-      {button5_, "Button5", 432, 344, 75, 25, 9},
-      {button6_, "Button6", 512, 344, 75, 25, 10},
-      {lang_, "Lang", 504, 296, 81, 21, 11},
-      {se_, "SE", 232, 320, 73, 22, 12},
-      {button7_, "Button7", 440, 324, 145, 17, 13},
-      {checkBox1_, "CheckBox1", 312, 320, 97, 17, 14},
-  };
-  for (const Place& place : places) {
-    place.control.SetName(place.name);
-    place.control.SetControlId(shell::ControlId(place.name));
-    place.control.SetBounds(place.left, place.top, place.width, place.height);
-    if (place.tabOrder >= 0) place.control.SetTabOrder(place.tabOrder);
+  for (const shell::DesignedControl& design : shell::kDesign) {
+    for (const auto& [name, control] : controls) {
+      if (name != design.name) continue;
+      control->SetName(std::string(design.name));
+      control->SetControlId(design.id);
+      control->SetBounds(design.left, design.top, design.width, design.height);
+      if (design.tabOrder >= 0) control->SetTabOrder(design.tabOrder);
+    }
   }
   button4_.SetVisible(false);
   useLeft_.SetEnabled(false);
@@ -209,8 +196,8 @@ void DemoForm::Wire() {
     Log("close query");
     canClose = true;
   };
-  Messages().Set(kWmSysCommand, [this](std::uintptr_t wParam, std::intptr_t) {
-    Log("syscommand " + std::to_string(wParam & 0xFFF0));
+  Messages().Set(winapi::WmSysCommand, [this](std::uintptr_t wParam, std::intptr_t) {
+    Log("syscommand " + std::to_string(wParam & winapi::SysCommandMask));
     Messages().RequestDefaultHandling();
   });
 
@@ -235,7 +222,7 @@ void DemoForm::Wire() {
   };
   button7_.OnClick = [this] {
     Log("click Button7");
-    shell_.MessageBox(Handle(), language_ == 0 ? "About the demo" : "О программе", "About", 0);
+    shell_.MessageBox(Handle(), language_ == 0 ? "About the demo" : "О программе", "About", winapi::MbOk);
     Log("about closed");
   };
   for (CheckBox* box : {&cb2_, &useMouse_, &checkBox1_})
@@ -272,7 +259,7 @@ void DemoForm::Wire() {
     Log("contextpopup List2 " + PointText(position.x, position.y) + " row " + std::to_string(row));
     if (row >= 0) list2_.SetItemIndex(row);
   };
-  list2_.Messages().Set(kWmDropFiles, [this](std::uintptr_t wParam, std::intptr_t) {
+  list2_.Messages().Set(winapi::WmDropFiles, [this](std::uintptr_t wParam, std::intptr_t) {
     const auto drop = static_cast<platform::DropHandle>(wParam);
     const std::uint32_t count = shell_.DroppedFileCount(drop);
     const Point point = shell_.DropPoint(drop);
@@ -340,7 +327,7 @@ void DemoForm::Wire() {
 }
 
 void DemoForm::ShowBoth(bool show) {
-  const int command = show ? 5 : 0;  // SW_SHOW, SW_HIDE
+  const int command = show ? winapi::SwShow : winapi::SwHide;
   windows_.ShowWindow(Handle(), command);
   windows_.ShowWindow(application_.Handle(), command);
   Log(show ? "show both" : "hide both");

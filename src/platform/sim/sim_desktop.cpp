@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/winapi_numbers.h"
+
 namespace ostrel::platform::sim {
 namespace {
 
-constexpr int kShowCommandHide = 0;           // SW_HIDE
-constexpr std::uint32_t kNoChangeDirectory = 0x8;  // OFN_NOCHANGEDIR
-constexpr std::size_t kTipBytes = 63;         // szTip holds 64 bytes with its zero
+constexpr std::size_t kTipBytes = 63;  // szTip holds 64 bytes with its zero
 
 std::string AsciiLower(std::string text) {
   for (char& character : text) {
@@ -113,7 +113,7 @@ void SimDesktop::SetWindowExStyle(WindowHandle window, std::uint32_t exStyle) {
 
 void SimDesktop::ShowWindow(WindowHandle window, int showCommand) {
   Record("ShowWindow", {window, showCommand});
-  if (showCommand == kShowCommandHide) {
+  if (showCommand == winapi::SwHide) {
     facts.visibleWindows.erase(window);
   } else {
     facts.visibleWindows.insert(window);
@@ -217,7 +217,7 @@ void SimDesktop::FinishDrop(DropHandle drop) {
 std::optional<std::string> SimDesktop::OpenFileDialog(const OpenFileRequest& request) {
   Record("OpenFileDialog", {request.owner, request.filter, request.filterIndex,
                             request.initialDirectory, request.flags});
-  if (facts.openFileAnswer && (request.flags & kNoChangeDirectory) == 0) {
+  if (facts.openFileAnswer && (request.flags & winapi::OfnNoChangeDir) == 0) {
     const std::string& file = *facts.openFileAnswer;
     const auto lastBackslash = file.find_last_of('\\');
     if (lastBackslash != std::string::npos) {

@@ -156,7 +156,7 @@ class SimDesktop final : public CursorAndScreen,
   Rect GetWindowRect(WindowHandle window) override;
   std::uint32_t GetWindowExStyle(WindowHandle window) override;
   void SetWindowExStyle(WindowHandle window, std::uint32_t exStyle) override;
-  // SW_HIDE (0) hides the window, every other command shows it.
+  // SW_HIDE hides the window, every other command shows it.
   void ShowWindow(WindowHandle window, int showCommand) override;
   bool IsWindowVisible(WindowHandle window) override { return facts.visibleWindows.contains(window); }
   void MouseEvent(std::uint32_t flags) override;
@@ -186,7 +186,7 @@ class SimDesktop final : public CursorAndScreen,
   Point DropPoint(DropHandle drop) override;
   void FinishDrop(DropHandle drop) override;
   // A chosen file moves the current directory to the file's folder, as the real dialog does
-  // unless OFN_NOCHANGEDIR (0x8) is among the flags.
+  // unless OFN_NOCHANGEDIR is among the flags.
   std::optional<std::string> OpenFileDialog(const OpenFileRequest& request) override;
 
   // --- Registry ---

@@ -6,7 +6,8 @@ namespace ostrel::toolkit::win32 {
 
 CheckBoxPeer::CheckBoxPeer(CheckBox& checkBox, HINSTANCE instance)
     : ControlWindow(checkBox, instance), checkBox_(checkBox) {
-  Create(L"BUTTON", BS_CHECKBOX | WS_TABSTOP, 0, Utf8ToWide(checkBox_.Caption()));
+  Create(L"BUTTON", (checkBox_.Radio() ? BS_RADIOBUTTON : BS_CHECKBOX) | WS_TABSTOP, 0,
+         Utf8ToWide(checkBox_.Caption()));
   ApplyingScope applying(*this);
   ApplyChecked();
 }
@@ -22,9 +23,18 @@ void CheckBoxPeer::ApplyChecked() {
 }
 
 std::optional<LRESULT> CheckBoxPeer::OnCommand(HWND, WORD code) {
-  if (code != BN_CLICKED) return std::nullopt;
-  checkBox_.UserClicked();
-  return 0;
+  switch (code) {
+    case BN_CLICKED:
+      checkBox_.UserClicked();
+      return 0;
+    case BN_DOUBLECLICKED:
+      // A radio button reports the second click of a double-click as this, not as a click.
+      if (!checkBox_.Radio()) return std::nullopt;
+      checkBox_.UserDoubleClicked();
+      return 0;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace ostrel::toolkit::win32

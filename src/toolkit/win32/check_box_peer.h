@@ -1,6 +1,7 @@
 #pragma once
-// A check box (BUTTON, BS_CHECKBOX). The native box does not tick itself: a click is reported and
-// the toolkit decides the new state, which comes back as a Checked change.
+// A check box (BUTTON, BS_CHECKBOX) or a radio button (BS_RADIOBUTTON). The native button does
+// not tick itself: a click is reported and the toolkit decides the new state (and, for a radio
+// button, its group's), which comes back as a Checked change.
 #include "toolkit/check_box.h"
 #include "toolkit/win32/control_window.h"
 

@@ -11,7 +11,6 @@
 #include "toolkit/win32/label_peer.h"
 #include "toolkit/win32/list_box_peer.h"
 #include "toolkit/win32/menu_peer.h"
-#include "toolkit/win32/radio_button_peer.h"
 #include "toolkit/win32/spin_edit_peer.h"
 #include "toolkit/win32/timer_peer.h"
 #include "toolkit/win32/window_classes.h"
@@ -41,10 +40,6 @@ std::unique_ptr<ControlPeer> Win32PeerFactory::CreatePeer(Button& button) {
 
 std::unique_ptr<ControlPeer> Win32PeerFactory::CreatePeer(CheckBox& checkBox) {
   return std::make_unique<CheckBoxPeer>(checkBox, instance_);
-}
-
-std::unique_ptr<ControlPeer> Win32PeerFactory::CreatePeer(RadioButton& radioButton) {
-  return std::make_unique<RadioButtonPeer>(radioButton, instance_);
 }
 
 std::unique_ptr<ControlPeer> Win32PeerFactory::CreatePeer(GroupBox& groupBox) {

@@ -21,7 +21,6 @@ class Win32PeerFactory final : public PeerFactory {
   std::unique_ptr<FormPeer> CreatePeer(Form& form) override;
   std::unique_ptr<ControlPeer> CreatePeer(Button& button) override;
   std::unique_ptr<ControlPeer> CreatePeer(CheckBox& checkBox) override;
-  std::unique_ptr<ControlPeer> CreatePeer(RadioButton& radioButton) override;
   std::unique_ptr<ControlPeer> CreatePeer(GroupBox& groupBox) override;
   std::unique_ptr<ControlPeer> CreatePeer(Label& label) override;
   std::unique_ptr<ControlPeer> CreatePeer(ListBox& listBox) override;
