@@ -56,6 +56,10 @@ class HookBridge {
   void UseRightClick();
   // The full-screen test, once a second.
   void Timer2Timer();
+  // A run's press held still for the hold time: the press, which the hook library swallowed, goes
+  // to the window at its press point after all. The hook library lets its release through once it
+  // sees this press injected, so the window gets the whole click or drag and the run nothing more.
+  void HandPressToWindow(platform::Point pressPoint);
 
   // The window-message numbers of the chosen button, all 0 until the first selection.
   const TriggerMessages& Messages() const { return messages_; }
