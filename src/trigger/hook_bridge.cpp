@@ -1,5 +1,6 @@
 #include "trigger/hook_bridge.h"
 
+#include "kelvo/exclude_block.h"
 #include "model/store_keys.h"
 #include "recognition/foreground_refresh.h"
 #include "toolkit/application.h"
@@ -130,8 +131,16 @@ void HookBridge::HandPressToWindow(platform::Point pressPoint) {
   platform::CursorAndScreen& cursor = context_.platform.cursor;
   const platform::Point now = cursor.GetCursorPos();
   cursor.SetCursorPos(pressPoint);
+  block_.CountHandOver();
   context_.platform.windows.MouseEvent(click->downFlags);
   cursor.SetCursorPos(now);
+}
+
+void HookBridge::PublishExcludedPrograms(const std::vector<std::string>& programs) {
+  if (excludeBlock_ == nullptr && programs.empty()) return;
+  if (excludeBlock_ == nullptr)
+    excludeBlock_ = context_.platform.kernel.CreateSharedBlock(kelvo::ExcludeBlockName, kelvo::ExcludeBlockSize);
+  if (excludeBlock_ != nullptr) kelvo::WriteExcludedNames(excludeBlock_, programs);
 }
 
 void HookBridge::UseMouseClick() {

@@ -8,6 +8,8 @@
 // one another: the handler of a trigger press returns only when the run it started has ended,
 // and the release of that press is handled inside the run.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "context/program_context.h"
 #include "toolkit/button.h"
@@ -60,6 +62,9 @@ class HookBridge {
   // to the window at its press point after all. The hook library lets its release through once it
   // sees this press injected, so the window gets the whole click or drag and the run nothing more.
   void HandPressToWindow(platform::Point pressPoint);
+  // Tells the hook library which programs the trigger leaves alone, through a block of its own,
+  // made at the first list that names a program (a program that lists none has none).
+  void PublishExcludedPrograms(const std::vector<std::string>& programs);
 
   // The window-message numbers of the chosen button, all 0 until the first selection.
   const TriggerMessages& Messages() const { return messages_; }
@@ -78,6 +83,7 @@ class HookBridge {
   ProgramContext& context_;
   TriggerControls controls_;
   SharedBlock block_;
+  std::uint8_t* excludeBlock_ = nullptr;
   TriggerMessages messages_;
   // Trigger presses reported so far, and the last of them whose release has been reported (or
   // whose mouse hook was removed): a press is held while the two differ.

@@ -78,6 +78,8 @@ TEST_P(HoldTest, EndsTheRunAsTheHoldSays) {
   if (scenario.handedOn) {
     ASSERT_EQ(mouseEvents.size(), 1u);
     EXPECT_EQ(mouseEvents[0].args[0].Number(), kMiddleDownFlags);
+    // Counted in the block first, so that the hook library lets the release through.
+    EXPECT_EQ(desktop.SharedBlock("OstrelGlobal")[kelvo::HandOverCountOffset], 1);
     // At the hold time, at the poll that finds it passed.
     EXPECT_GE(mouseEvents[0].time, 500u);
     EXPECT_LE(mouseEvents[0].time, 510u);
