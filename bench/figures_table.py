@@ -95,6 +95,13 @@ row("store", "catalogue delete, line 1 of 200", number(store_ms("BM_DeleteFirstO
     met=within(store_ms("BM_DeleteFirstOfTwoHundredCatalogueLines"), 19.99))
 row("store", "one key write to a full file", number(key_write, 2), "ms")
 
+hooks = benchmarks("kelvo_hook_bench")
+known = hooks.get("ExclusionOfAKnownProcess")
+new = hooks.get("ExclusionOfANewProcess")
+row("hook library", "exclusion at a press over a known process (32 cached)", number(known and known["cpu_time"], 1), "ns",
+    f"first press, name against 10 programs: {number(new and new['cpu_time'], 1)} ns", "a few us",
+    met=within(known and known["cpu_time"], 2999))
+
 parser = benchmarks("parser_bench")
 twenty = parser.get("ParseTwentyStatements")
 chord = parser.get("ParseOneChord")
