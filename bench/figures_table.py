@@ -98,6 +98,13 @@ row("store", "start-up load of 20,000 catalogue lines, just written", number(sto
     "ms")
 row("store", "catalogue Add at 20,000 lines, just written", number(store_ms("BM_AddAt20000CatalogueLines"), 1), "ms")
 
+hooks = benchmarks("kelvo_hook_bench")
+known = hooks.get("ExclusionOfAKnownProcess")
+new = hooks.get("ExclusionOfANewProcess")
+row("hook library", "exclusion at a press over a known process (32 cached)", number(known and known["cpu_time"], 1), "ns",
+    f"first press, name against 10 programs: {number(new and new['cpu_time'], 1)} ns", "a few us",
+    met=within(known and known["cpu_time"], 2999))
+
 parser = benchmarks("parser_bench")
 twenty = parser.get("ParseTwentyStatements")
 chord = parser.get("ParseOneChord")

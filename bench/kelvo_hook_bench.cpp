@@ -4,6 +4,11 @@
 // Shift report; and the hook thread's check of its hooks, once a second.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kelvo/exclusion.h"
 #include "kelvo/hook_health.h"
 #include "kelvo/hook_policy.h"
 #include "platform/winapi_numbers.h"
@@ -67,6 +72,27 @@ void HealthyHookCheck(benchmark::State& state) {
   }
 }
 BENCHMARK(HealthyHookCheck);
+
+// The decision at a press of the trigger over a process seen before, with a full cache of
+// processes and a list of ten programs: the look-up the hook thread makes before it asks the
+// system anything (the system's own calls for the window under the press are not counted).
+void ExclusionOfAKnownProcess(benchmark::State& state) {
+  ProcessDecisions decisions;
+  const auto release = [](ProcessDecisions::Token) {};
+  for (std::uint32_t id = 1; id <= ProcessDecisions::Capacity; ++id) decisions.Remember(id * 4, id, id % 3 == 0, release);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(decisions.Find(ProcessDecisions::Capacity * 4, [](ProcessDecisions::Token) { return true; }, release));
+}
+BENCHMARK(ExclusionOfAKnownProcess);
+
+// The first press over a process: its image name against a list of ten programs.
+void ExclusionOfANewProcess(benchmark::State& state) {
+  std::vector<std::string> list;
+  for (int i = 0; i < 10; ++i) list.push_back("program" + std::to_string(i) + ".exe");
+  const std::optional<std::string> name = std::string("PROGRAM9.EXE");
+  for (auto _ : state) benchmark::DoNotOptimize(LeftAlone(name, list));
+}
+BENCHMARK(ExclusionOfANewProcess);
 
 }  // namespace
 }  // namespace ostrel::kelvo

@@ -70,11 +70,18 @@ Decision MousePolicy::Decide(const MouseEvent& event, BlockView block) {
 
   Decision decision;
   const std::uint8_t button = ButtonOf(event.message);
-  if (button == 0 || event.injected) return decision;
+  if (button == 0) return decision;
+  if (event.injected) {
+    if (IsPress(event.message) && button == heldButton_ && block.handOverCount != handOversSeen_) {
+      handOversSeen_ = block.handOverCount;
+      heldButton_ = 0;
+    }
+    return decision;
+  }
   const bool active = block.mainWindowKnown && block.triggerButton != 0;
 
   if (IsPress(event.message)) {
-    if (!active || button != block.triggerButton) return decision;
+    if (!active || button != block.triggerButton || event.excludedProgram) return decision;
     heldButton_ = button;
     downX_ = event.x;
     downY_ = event.y;

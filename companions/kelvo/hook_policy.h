@@ -18,6 +18,13 @@
 //   the run that the press started always hears of its end. A release within ClickSlop pixels
 //   of its press, with every move in between within it as well, is followed by the button's
 //   replay request, so that a plain click still reaches the window under the cursor.
+// - A physical press of the trigger button over a window of a program the trigger leaves alone is
+//   neither swallowed nor reported, and so is its release: that program gets the button as if
+//   the program were not running.
+// - An injected press of the button whose press was swallowed, made while the block's
+//   HandOverCount is one the library has not seen, is the program handing that press to the
+//   window (held still, it became an ordinary press): its release is then the window's and
+//   passes unreported.
 // - Shift (left, right or generic) pressed and released is reported as ShiftReport with keystroke
 //   flags in lParam (bit 31 set on release; a held key's repeats are presses). Keys are never
 //   swallowed.
@@ -53,6 +60,7 @@ struct Decision {
 struct BlockView {
   bool mainWindowKnown = false;   // MainWindow is not 0
   std::uint8_t triggerButton = 0; // 0 none, 1 left, 2 middle, 3 right
+  std::uint8_t handOverCount = 0;
 };
 
 struct MouseEvent {
@@ -60,6 +68,9 @@ struct MouseEvent {
   std::int32_t x = 0;  // screen position of the event
   std::int32_t y = 0;
   bool injected = false;
+  // A press over a window of a program the trigger leaves alone; asked for physical presses of
+  // the trigger button only.
+  bool excludedProgram = false;
 };
 
 // The mouse rules, with what they remember between events: the trigger press that was swallowed
@@ -80,6 +91,7 @@ class MousePolicy {
   std::int32_t downX_ = 0;
   std::int32_t downY_ = 0;
   bool stayedNear_ = false;
+  std::uint8_t handOversSeen_ = 0;  // the block's HandOverCount at the last hand-over
 };
 
 struct KeyEvent {

@@ -17,6 +17,9 @@ inline constexpr std::size_t SharedBlockSize = 20;
 // 1 left, 2 middle, 3 right.
 inline constexpr std::size_t MainWindowOffset = 8;
 inline constexpr std::size_t TriggerButtonOffset = 16;
+// HandOverCount: 1 byte, one more each time the program hands a held trigger press to the window
+// by injecting that press again; the hook library then lets the press's release through.
+inline constexpr std::size_t HandOverCountOffset = 17;
 
 // The message the reports are posted as, the report's code in wParam.
 inline constexpr std::uint32_t WmHookEvent = winapi::WmUser + 0x79;

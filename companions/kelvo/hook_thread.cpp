@@ -2,11 +2,17 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
+#include "kelvo/exclude_block.h"
+#include "kelvo/exclusion.h"
 #include "kelvo/hook_health.h"
 #include "kelvo/hook_policy.h"
 #include "kelvo/hook_protocol.h"
 #include "kelvo/hook_watch.h"
 #include "kelvo/request_wait.h"
+#include "kelvo/process_image_name.h"
 #include "kelvo/shared_block_reader.h"
 
 namespace ostrel::kelvo {
@@ -49,6 +55,47 @@ void NoteHookCall(DWORD eventTime) {
   hooksCalled = TickAfter(eventTime, now) ? eventTime : now;
 }
 
+// The programs the trigger leaves alone, as the program last wrote them, and the decision for
+// each process pressed over since.
+const std::uint8_t* excludeView = nullptr;
+std::uint32_t excludeVersion = 1;  // odd: never read
+std::vector<std::string> excludedNames;
+ProcessDecisions processDecisions;
+
+void CloseToken(ProcessDecisions::Token token) { ::CloseHandle(reinterpret_cast<HANDLE>(token)); }
+bool StillRuns(ProcessDecisions::Token token) {
+  return ::WaitForSingleObject(reinterpret_cast<HANDLE>(token), 0) == WAIT_TIMEOUT;
+}
+
+// Whether a press at the point is over a window of a listed program. Asked at physical presses
+// of the trigger only; after the first press over a process, its decision is a look-up.
+bool PressLeftAlone(POINT point) {
+  if (excludeView == nullptr) {
+    // The program makes the block at start-up; until then, and without it, no program is listed.
+    if (HANDLE mapping = ::OpenFileMappingA(FILE_MAP_READ, FALSE, ExcludeBlockName)) {
+      excludeView = static_cast<const std::uint8_t*>(::MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, ExcludeBlockSize));
+      ::CloseHandle(mapping);
+    }
+    if (excludeView == nullptr) return false;
+  }
+  if (ExcludeBlockVersion(excludeView) != excludeVersion) {
+    if (auto names = ReadExcludedNames(excludeView)) {
+      excludeVersion = names->version;
+      excludedNames = std::move(names->lowerNames);
+      processDecisions.Forget(CloseToken);
+    }
+  }
+  if (excludedNames.empty()) return false;
+  const DWORD processId = ProcessAtPoint(point);
+  if (processId == 0) return false;
+  if (const auto known = processDecisions.Find(processId, StillRuns, CloseToken)) return *known;
+  HANDLE process = OpenProcessToQuery(processId, SYNCHRONIZE);
+  if (process == nullptr) return false;
+  const bool leftAlone = LeftAlone(ProcessImageName(process), excludedNames);
+  processDecisions.Remember(processId, reinterpret_cast<ProcessDecisions::Token>(process), leftAlone, CloseToken);
+  return leftAlone;
+}
+
 void PostReports(HWND window, const Decision& decision, bool& allPosted) {
   for (std::size_t i = 0; i < decision.count; ++i) {
     const Report& report = decision.reports[i];
@@ -61,8 +108,11 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
     const auto& info = *reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
     NoteHookCall(info.time);
     const BlockFields fields = block.Read();
-    const MouseEvent event{static_cast<std::uint32_t>(wParam), info.pt.x, info.pt.y,
-                           (info.flags & (LLMHF_INJECTED | LLMHF_LOWER_IL_INJECTED)) != 0};
+    MouseEvent event{static_cast<std::uint32_t>(wParam), info.pt.x, info.pt.y,
+                     (info.flags & (LLMHF_INJECTED | LLMHF_LOWER_IL_INJECTED)) != 0};
+    if (!event.injected && IsPress(event.message) && fields.view.mainWindowKnown &&
+        ButtonOf(event.message) == fields.view.triggerButton)
+      event.excludedProgram = PressLeftAlone(info.pt);
     const Decision decision = mousePolicy.Decide(event, fields.view);
     bool allPosted = true;
     PostReports(fields.mainWindow, decision, allPosted);

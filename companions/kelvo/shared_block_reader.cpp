@@ -26,6 +26,7 @@ BlockFields SharedBlockReader::Read() const {
   fields.mainWindow = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
   fields.view.mainWindowKnown = window != 0;
   fields.view.triggerButton = __atomic_load_n(view_ + TriggerButtonOffset, __ATOMIC_ACQUIRE);
+  fields.view.handOverCount = __atomic_load_n(view_ + HandOverCountOffset, __ATOMIC_ACQUIRE);
   return fields;
 }
 

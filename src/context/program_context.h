@@ -37,6 +37,8 @@ struct ProgramContext {
   std::filesystem::path ProgramDirectory;
   // 0 English, 1 Russian; read whenever a text of the program is shown.
   std::int32_t LanguageIndex = 0;
+  // A trigger press held still this long (milliseconds) becomes an ordinary press; 0: never.
+  std::int32_t HoldMilliseconds = 0;
   // The foreground window remembered by the last foreground shuffle.
   platform::WindowHandle SavedForeground = 0;
 };

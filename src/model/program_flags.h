@@ -12,6 +12,7 @@ struct ProgramFlags {
   bool ReplayRunning = false;    // the cursor is replaying the selected gesture
   bool StartPointDrag = false;   // the preview's start point follows the cursor
   bool Suspended = false;        // the trigger is off for the moment (Shift, full screen)
+  bool PressRun = false;         // the run about to start is a trigger press's, which a hold may hand on
   bool ActivatedOnce = false;    // the main window has been activated; resizes reach the preview's bitmap
   bool ScriptRunning = false;    // a script command runs: the trigger passes every press on
 };

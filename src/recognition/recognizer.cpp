@@ -29,6 +29,12 @@ void Recognizer::Button1Click() {
   }
   ShowState(!context_.flags.Idle);
   progress_.Clear(context_.table);
+  if (!context_.flags.Idle) {
+    holdArmed_ = context_.flags.PressRun && context_.HoldMilliseconds > 0 && callbacks_.handPressToWindow;
+    runStart_ = context_.platform.clock.GetTickCount();
+    pressPoint_ = AnchorPoint;
+  }
+  context_.flags.PressRun = false;
   // TriggerReleased is left as it is: a release reported before this run started is acted on at
   // its first poll.
   while (!context_.flags.Idle) {
@@ -45,6 +51,7 @@ bool Recognizer::Poll() {
   if (model::IsStep(sample.x - AnchorPoint.x, AnchorPoint.y - sample.y)) {
     progress_.Step(context_.table, model::MatchDirection(AnchorPoint, sample));
     AnchorPoint = sample;
+    holdArmed_ = false;  // a moved press is a gesture
   }
   const GestureChoice best = progress_.Choose(context_.table, affinities_);
   // The choice does not look at commands: a chosen gesture without one fires nothing, even when a
@@ -59,6 +66,10 @@ bool Recognizer::Poll() {
     context_.pump();
     context_.flags.TriggerReleased = false;
     StopRun();
+  } else if (holdArmed_ &&
+             context_.platform.clock.GetTickCount() - runStart_ >= static_cast<std::uint32_t>(context_.HoldMilliseconds)) {
+    HandPressOn();
+    return true;
   }
   context_.pump();
   // A message that ends the wait early, such as the trigger's release, is handled at once, so
@@ -77,6 +88,13 @@ void Recognizer::Fire(std::int32_t gesture) {
   launcher_.LaunchCommand(command);
   callbacks_.drawGesture();
   ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  StopRun();
+}
+
+void Recognizer::HandPressOn() {
+  holdArmed_ = false;
+  progress_.Clear(context_.table);
+  callbacks_.handPressToWindow(pressPoint_);
   StopRun();
 }
 

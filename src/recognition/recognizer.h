@@ -30,6 +30,8 @@ struct RecognizerCallbacks {
   std::function<void(platform::IconHandle icon)> changeTrayIcon;
   // Draws the gesture selected in List1 in the preview.
   std::function<void()> drawGesture;
+  // The trigger's press, held still, goes to the window at its press point after all.
+  std::function<void(platform::Point pressPoint)> handPressToWindow;
 };
 
 class Recognizer {
@@ -57,6 +59,9 @@ class Recognizer {
 
  private:
   void Fire(std::int32_t gesture);
+  // The hold time has passed without a step: the run ends without firing, and the press goes to
+  // the window under it.
+  void HandPressOn();
   // Stops the run with a click of Button1 unless it has stopped already.
   void StopRun();
   void ShowState(bool running);
@@ -70,6 +75,11 @@ class Recognizer {
   RunAffinities affinities_ = EveryProgramAffinities();
   // The caption and the tray icon show a run (the last ShowState was the running one).
   bool showsRunning_ = false;
+  // A run of a trigger press that no step has moved yet, and when it started: held still for the
+  // hold time, the press is the window's.
+  bool holdArmed_ = false;
+  std::uint32_t runStart_ = 0;
+  platform::Point pressPoint_{};
 };
 
 }  // namespace ostrel::recognition

@@ -99,7 +99,8 @@ class TForm1 : public toolkit::Form {
   recognition::Recognizer Recognizer{
       Context, {*this, Button1, List1, List2}, Launcher,
       {.changeTrayIcon = [this](platform::IconHandle icon) { Tray.ChangeIcon(icon); },
-       .drawGesture = [this] { Preview.DrawGesture(); }}};
+       .drawGesture = [this] { Preview.DrawGesture(); },
+       .handPressToWindow = [this](platform::Point pressPoint) { Trigger.HandPressToWindow(pressPoint); }}};
 
   // List1 and List2 as rows of text, for the gesture table's operations.
   ListBoxRows List1Rows{List1};

@@ -1,5 +1,6 @@
 #include "shell/store_load.h"
 
+#include "model/excluded_programs.h"
 #include "model/gesture_load.h"
 #include "model/stored_settings.h"
 #include "shell/gest.h"
@@ -32,6 +33,8 @@ void LoadSettings(TForm1& form) {
   const bool scaleReads = settings.scale.empty() || toolkit::TryStrToInt(settings.scale);
   form.SE.SetText(scaleReads ? settings.scale : model::StoredSettings{}.scale);
   if (settings.aimedRecording == "yes") form.CB2.SetChecked(true);
+  form.Context.HoldMilliseconds = model::ReadHold(store);
+  form.Trigger.PublishExcludedPrograms(model::ReadExcludedPrograms(store));
 }
 
 void LoadGestures(TForm1& form) {

@@ -1,5 +1,6 @@
 #include "trigger/hook_bridge.h"
 
+#include "kelvo/exclude_block.h"
 #include "model/store_keys.h"
 #include "platform/winapi_numbers.h"
 #include "recognition/foreground_refresh.h"
@@ -89,7 +90,9 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
     // The run starts knowing whether its press has ended already (its release handled by one of
     // the pumps above, or the mouse hook removed): then its first poll ends it.
     if (controls_.Button1.Enabled()) context_.flags.TriggerReleased = endedPress_ >= thisPress;
+    context_.flags.PressRun = true;
     controls_.Button1.Click();
+    context_.flags.PressRun = false;
   }
   if (release && RecognizerRuns()) {
     recognition::ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
@@ -121,6 +124,27 @@ void HookBridge::Replay(const ReplayClick& click) {
   recognition::ShuffleForeground(context_.platform.windows, intermediate, context_.SavedForeground);
   context_.pump();
   block_.SetTriggerButton(ArmedButton(click.button));
+}
+
+void HookBridge::HandPressToWindow(platform::Point pressPoint) {
+  const std::uint8_t button = block_.TriggerButton();
+  const auto click = ReplayClickOf(kelvo::ReplayLeft + button - 1);
+  if (button == 0 || !click) return;
+  // Its release will not be reported: the press has ended as far as the program is concerned.
+  endedPress_ = lastPress_;
+  platform::CursorAndScreen& cursor = context_.platform.cursor;
+  const platform::Point now = cursor.GetCursorPos();
+  cursor.SetCursorPos(pressPoint);
+  block_.CountHandOver();
+  context_.platform.windows.MouseEvent(click->downFlags);
+  cursor.SetCursorPos(now);
+}
+
+void HookBridge::PublishExcludedPrograms(const std::vector<std::string>& programs) {
+  if (excludeBlock_ == nullptr && programs.empty()) return;
+  if (excludeBlock_ == nullptr)
+    excludeBlock_ = context_.platform.kernel.CreateSharedBlock(kelvo::ExcludeBlockName, kelvo::ExcludeBlockSize);
+  if (excludeBlock_ != nullptr) kelvo::WriteExcludedNames(excludeBlock_, programs);
 }
 
 void HookBridge::UseMouseClick() {

@@ -8,6 +8,8 @@
 // one another: the handler of a trigger press returns only when the run it started has ended,
 // and the release of that press is handled inside the run.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "context/program_context.h"
 #include "toolkit/button.h"
@@ -59,6 +61,13 @@ class HookBridge {
   // The flag ScriptRunning changed: while a script runs the trigger is passive, so that a press
   // made meanwhile reaches its window whole, and the script's own Shift keys suspend nothing.
   void ScriptRunningChanged();
+  // A run's press held still for the hold time: the press, which the hook library swallowed, goes
+  // to the window at its press point after all. The hook library lets its release through once it
+  // sees this press injected, so the window gets the whole click or drag and the run nothing more.
+  void HandPressToWindow(platform::Point pressPoint);
+  // Tells the hook library which programs the trigger leaves alone, through a block of its own,
+  // made at the first list that names a program (a program that lists none has none).
+  void PublishExcludedPrograms(const std::vector<std::string>& programs);
 
   // The window-message numbers of the chosen button, all 0 until the first selection.
   const TriggerMessages& Messages() const { return messages_; }
@@ -77,6 +86,7 @@ class HookBridge {
   ProgramContext& context_;
   TriggerControls controls_;
   SharedBlock block_;
+  std::uint8_t* excludeBlock_ = nullptr;
   TriggerMessages messages_;
   std::uint8_t selectedButton_ = 0;  // the last button selected, 0 none
   // Trigger presses reported so far, and the last of them whose release has been reported (or

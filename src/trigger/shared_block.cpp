@@ -17,4 +17,6 @@ void SharedBlock::SetTriggerButton(std::uint8_t button) {
   bytes_[kelvo::TriggerButtonOffset] = button;
 }
 
+void SharedBlock::CountHandOver() { ++bytes_[kelvo::HandOverCountOffset]; }
+
 }  // namespace ostrel::trigger

@@ -28,6 +28,8 @@ class SharedBlock {
   // 0 none, 1 left, 2 middle, 3 right.
   void SetTriggerButton(std::uint8_t button);
   std::uint8_t TriggerButton() const { return bytes_[kelvo::TriggerButtonOffset]; }
+  // Before the program injects a held trigger press again for the window (see HandOverCount).
+  void CountHandOver();
 
  private:
   std::array<std::uint8_t, kelvo::SharedBlockSize> privateBytes_{};

@@ -54,6 +54,13 @@ MouseEvent Injected(std::uint32_t message, std::int32_t x, std::int32_t y) {
   return {message, x, y, true};
 }
 
+MouseEvent OverExcluded(std::uint32_t message, std::int32_t x, std::int32_t y) {
+  return {message, x, y, false, true};
+}
+// The block after the program counted a hand-over, once and twice.
+constexpr BlockView kMiddleHandedOnce{true, 2, 1};
+constexpr BlockView kMiddleHandedTwice{true, 2, 2};
+
 std::vector<std::uintptr_t> Codes(const Decision& decision) {
   std::vector<std::uintptr_t> codes;
   for (std::size_t i = 0; i < decision.count; ++i) {
@@ -129,6 +136,28 @@ const std::vector<MouseCase> kMouseCases = {
      {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
       {Physical(WmMouseMove, 160, 100), kNoButton, false, {}},
       {Physical(WmMButtonUp, 160, 100), kLeft, true, {WmMButtonUp}}}},
+    {"APressHandedToTheWindowLetsItsReleaseThrough",
+     {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
+      {Injected(WmMButtonDown, 100, 100), kMiddleHandedOnce, false, {}},
+      {Physical(WmMouseMove, 300, 100), kMiddleHandedOnce, false, {}},
+      {Physical(WmMButtonUp, 300, 100), kMiddleHandedOnce, false, {}},
+      // The next press is the trigger's again, and so is a replay injected while it is held.
+      {Physical(WmMButtonDown, 100, 100), kMiddleHandedOnce, true, {WmMButtonDown}},
+      {Injected(WmMButtonDown, 100, 100), kMiddleHandedOnce, false, {}},
+      {Physical(WmMButtonUp, 100, 100), kMiddleHandedOnce, true, {WmMButtonUp, ReplayMiddle}},
+      {Physical(WmMButtonDown, 100, 100), kMiddleHandedOnce, true, {WmMButtonDown}},
+      {Injected(WmMButtonDown, 100, 100), kMiddleHandedTwice, false, {}},
+      {Physical(WmMButtonUp, 100, 100), kMiddleHandedTwice, false, {}}}},
+    {"AHandOverOfAnotherButtonLeavesThePressAlone",
+     {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
+      {Injected(WmLButtonDown, 100, 100), kMiddleHandedOnce, false, {}},
+      {Physical(WmMButtonUp, 100, 100), kMiddleHandedOnce, true, {WmMButtonUp, ReplayMiddle}}}},
+    {"APressOverAProgramLeftAloneAndItsReleasePassUnreported",
+     {{OverExcluded(WmMButtonDown, 100, 100), kMiddle, false, {}},
+      {Physical(WmMouseMove, 300, 100), kMiddle, false, {}},
+      {Physical(WmMButtonUp, 300, 100), kMiddle, false, {}},
+      {Physical(WmMButtonDown, 300, 100), kMiddle, true, {WmMButtonDown}},
+      {Physical(WmMButtonUp, 300, 100), kMiddle, true, {WmMButtonUp, ReplayMiddle}}}},
     {"ASecondPressWithoutARelease",
      {{Physical(WmMButtonDown, 100, 100), kMiddle, true, {WmMButtonDown}},
       {Physical(WmMouseMove, 300, 100), kMiddle, false, {}},

@@ -1,41 +1,11 @@
 #include "platform/win32/window_program.h"
 
-#include <vector>
-
 #include "platform/win32/windows_api.h"
+
+#include "kelvo/process_image_name.h"
 
 namespace ostrel::platform::win32 {
 namespace {
-
-using QueryImageNameFunction = BOOL(WINAPI*)(HANDLE, DWORD, LPWSTR, PDWORD);
-using ModuleFileNameFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPWSTR, DWORD);
-
-constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
-
-// The full path of a process's image. QueryFullProcessImageNameW where the system has it (it
-// needs only the limited right, which a process of another user or level still grants);
-// GetModuleFileNameExW of psapi before that.
-std::wstring ImagePath(DWORD processId) {
-  HANDLE process = ::OpenProcess(kQueryLimitedInformation, FALSE, processId);
-  if (!process) process = ::OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-  if (!process) return {};
-  std::vector<wchar_t> path(32768);
-  DWORD size = static_cast<DWORD>(path.size());
-  std::wstring result;
-  const auto query = reinterpret_cast<QueryImageNameFunction>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
-  if (query && query(process, 0, path.data(), &size)) {
-    result.assign(path.data(), size);
-  } else if (HMODULE psapi = ::LoadLibraryW(L"psapi.dll")) {
-    const auto moduleName = reinterpret_cast<ModuleFileNameFunction>(
-        reinterpret_cast<void*>(::GetProcAddress(psapi, "GetModuleFileNameExW")));
-    const DWORD length = moduleName ? moduleName(process, nullptr, path.data(), static_cast<DWORD>(path.size())) : 0;
-    result.assign(path.data(), length);
-    ::FreeLibrary(psapi);
-  }
-  ::CloseHandle(process);
-  return result;
-}
 
 // The pointing in progress: the hooks run on the thread that pumps in PickScreenPoint.
 struct Pointing {
@@ -92,22 +62,13 @@ LRESULT CALLBACK PointingKeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 std::optional<std::string> ProgramAtPoint(Point point) {
-  HWND window = ::WindowFromPoint(POINT{point.x, point.y});
-  if (!window) return std::nullopt;
-  if (HWND root = ::GetAncestor(window, GA_ROOT)) window = root;
-  DWORD processId = 0;
-  ::GetWindowThreadProcessId(window, &processId);
+  const DWORD processId = kelvo::ProcessAtPoint(POINT{point.x, point.y});
   if (processId == 0) return std::nullopt;
-  const std::wstring path = ImagePath(processId);
-  const std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-  if (name.empty()) return std::nullopt;
-  BOOL lossy = FALSE;
-  const int size = ::WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), nullptr, 0,
-                                         nullptr, &lossy);
-  if (size <= 0 || lossy) return std::nullopt;
-  std::string text(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(CP_ACP, 0, name.data(), static_cast<int>(name.size()), text.data(), size, nullptr, nullptr);
-  return text;
+  HANDLE process = kelvo::OpenProcessToQuery(processId, 0);
+  if (!process) return std::nullopt;
+  std::optional<std::string> name = kelvo::ProcessImageName(process);
+  ::CloseHandle(process);
+  return name;
 }
 
 std::optional<Point> PickScreenPoint() {
