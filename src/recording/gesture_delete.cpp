@@ -22,7 +22,7 @@ void GestureDelete::Button3Click() {
 }
 
 void GestureDelete::List1KeyUp(std::uint16_t virtualKey) {
-  if (virtualKey == VkDelete) Button3Click();
+  if (virtualKey == VkDelete && controls_.Button3.Enabled()) Button3Click();
 }
 
 }  // namespace ostrel::recording
