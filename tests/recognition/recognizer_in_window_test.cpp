@@ -68,5 +68,21 @@ TEST_F(RecognizerInWindowTest, ASecondClickStopsTheRunInTheStoredLanguageWithout
   EXPECT_EQ(form.List1.ItemIndex(), -1);
 }
 
+TEST_F(RecognizerInWindowTest, AFiringWithAScaleThatIsNoNumberRunsItsCommandAndStopsQuietly) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\app.exe\r\n");
+  form.SE.UserTextChanged("-");  // the field's own change reports it
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {400, 300}).At(15, {430, 300});
+  desktop.At(45, [&] { form.Context.flags.TriggerReleased = true; });
+
+  form.Button1.UserClicked();
+
+  EXPECT_EQ(desktop.CallsNamed("ShellExecute").size(), 1u);
+  EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_EQ(desktop.CallsNamed("NotifyIcon").back().args, Tray(kProgramIcon));
+  EXPECT_TRUE(form.Context.flags.Idle);
+}
+
 }  // namespace
 }  // namespace ostrel::recognition
