@@ -81,7 +81,13 @@ void Recognizer::StopRun() {
   // that has stopped already is left so: a press and release handled in the pumps of its stop or
   // of its command (a script's, or the box of its error) run a nested run whose stop is its own,
   // and another click would start a run that no release ends.
-  if (!context_.flags.Idle) controls_.Button1.Click();
+  if (!context_.flags.Idle) {
+    controls_.Button1.Click();
+    return;
+  }
+  // Stopped by something else that ran there (a recording made while a script's box was open
+  // ends with Idle true): nothing runs now, so the stopped state shows.
+  if (showsRunning_) ShowState(false);
 }
 
 void Recognizer::ShowState(bool running) {

@@ -56,7 +56,8 @@ class Recognizer {
 
  private:
   void Fire(std::int32_t gesture);
-  // Stops the run with a click of Button1 unless it has stopped already.
+  // Stops the run with a click of Button1 unless it has stopped already; either way the stopped
+  // state shows.
   void StopRun();
   void ShowState(bool running);
 
