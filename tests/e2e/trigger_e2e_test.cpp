@@ -39,6 +39,7 @@ class TriggerTest : public WineTest {
   // Clear of the main window, which the toolkit centres on the screen (214, 182, 596 x 404).
   static constexpr Point kWindowCentre{920, 140};
   static constexpr Point kGestureStart{40, 640};
+  static constexpr Point kSecondTaskbarButton{314, 757};
 
   // The trigger on with the middle button, and the rightward gesture (0) bound to `command`, by
   // default a command file that appends a line to the marker at each launch.
@@ -71,6 +72,20 @@ class TriggerTest : public WineTest {
         10s, 50ms);
   }
   int Launches() const { return mark_.Launches(); }
+  std::optional<TopLevelRecord> VisibleBox() {
+    for (const TopLevelRecord& window : probe().Windows())
+      if (window.className == "#32770" && window.visible) return window;
+    return std::nullopt;
+  }
+  // A real left click in the middle of a control of the main window, the pointer resting first.
+  void ClickControl(const std::string& name) {
+    const WindowSnapshot snapshot = probe().List();
+    const Bounds client = ClientArea(snapshot.window);
+    const Bounds control = snapshot.Find(name)->bounds;
+    input().MouseMove({client.left + control.left + control.width / 2, client.top + control.top + control.height / 2});
+    std::this_thread::sleep_for(300ms);
+    input().Click(MouseButton::Left);
+  }
 
   // Press, 60 px to the right in three moves, release, starting at `from`. With waitForRun the
   // moves wait until Button1 shows the run, so that the run's anchor is the press point.
@@ -129,6 +144,46 @@ TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
   EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the gesture launched nothing";
   EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
       << "Button1: " << Button1Caption();
+}
+
+TEST_F(TriggerTest, ARecordingMadeWhileAFiredScriptsBoxIsOpenLeavesTheStoppedState) {
+  ASSERT_TRUE(StartWithGesture("*Box,,message hello"));
+  ASSERT_TRUE(ShowFromTray());
+  ASSERT_TRUE(Button2Shows("Record"));
+
+  DrawRightwardGesture(kGestureStart, true);
+  ASSERT_TRUE(PollUntil([&] { return VisibleBox().has_value(); }, 10s, 100ms)) << "no box";
+  EXPECT_EQ(Button1Caption(), "Waiting...");
+
+  // With the box open: a real click on Record, then a real Esc in the main window.
+  ClickControl("Button2");
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{512, 384}; }, 5s));
+  std::this_thread::sleep_for(300ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List1").rows.size() == 2; }, 5s, 100ms));
+
+  // The main window now covers the box: a real click on the box's button in the taskbar (the
+  // second, after the program's own) brings it in front, and a real click on its OK button, in
+  // the middle of its bottom row, closes it.
+  input().MouseMove(kSecondTaskbarButton);
+  std::this_thread::sleep_for(300ms);
+  input().Click(MouseButton::Left);
+  std::this_thread::sleep_for(500ms);
+  const std::optional<TopLevelRecord> box = VisibleBox();
+  ASSERT_TRUE(box);
+  input().MouseMove({box->bounds.left + box->bounds.width / 2, box->bounds.top + box->bounds.height - 24});
+  std::this_thread::sleep_for(300ms);
+  input().Click(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return !VisibleBox(); }, 5s, 100ms)) << "the box stayed";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+  Screenshot("after-the-box");
+
+  // The trigger works as before: the next gesture's box shows again.
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return VisibleBox().has_value(); }, 10s, 100ms)) << "no box the second time";
 }
 
 TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
