@@ -9,6 +9,7 @@ namespace ostrel::trigger {
 namespace {
 
 constexpr std::uint32_t kKeyReleased = 0x80000000u;  // bit 31 of a keystroke's flags
+constexpr std::uint32_t kVkShift = 0x10;  // either Shift key
 
 // Counts a report as being handled for as long as its handler runs.
 class NestedReport {
@@ -68,11 +69,13 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   const bool released = (static_cast<std::uint32_t>(lParam) & kKeyReleased) != 0;
   if (shift && released && context_.flags.Suspended) {
     context_.flags.Suspended = false;
+    suspendedByShift_ = false;
     controls_.UseMouse.SetChecked(true);
     return;
   }
   if (shift && !released && controls_.UseMouse.Checked()) {
     context_.flags.Suspended = true;
+    suspendedByShift_ = true;
     controls_.UseMouse.SetChecked(false);
     return;
   }
@@ -162,7 +165,11 @@ void HookBridge::Timer2Timer() {
     context_.flags.Suspended = true;
     controls_.UseMouse.SetChecked(false);
   } else if (context_.flags.Suspended) {
+    // Shift still down keeps its suspension until its release: a held key's repeats come late
+    // or, under some systems, never, so the key's state tells.
+    if (suspendedByShift_ && windows.KeyDown(kVkShift)) return;
     context_.flags.Suspended = false;
+    suspendedByShift_ = false;
     controls_.UseMouse.SetChecked(true);
   }
 }

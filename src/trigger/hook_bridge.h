@@ -54,7 +54,7 @@ class HookBridge {
   void UseLeftClick();
   void UseMiddleClick();
   void UseRightClick();
-  // The full-screen test, once a second.
+  // The full-screen test, once a second. It ends no suspension by Shift while Shift is down.
   void Timer2Timer();
 
   // The window-message numbers of the chosen button, all 0 until the first selection.
@@ -81,6 +81,8 @@ class HookBridge {
   std::uint32_t endedPress_ = 0;
   // Reports being handled now, one inside another.
   std::int32_t nestedReports_ = 0;
+  // The suspension began at a Shift press: the full-screen test leaves it while Shift is down.
+  bool suspendedByShift_ = false;
 };
 
 }  // namespace ostrel::trigger

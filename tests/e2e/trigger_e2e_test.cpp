@@ -299,9 +299,8 @@ TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursor
 TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaunches) {
   ASSERT_TRUE(StartWithGesture());
 
-  // Shift's press suspends the trigger, and each timer tick switches it on again while the key
-  // stays down until the key's next repeat; an attempt counts when the trigger was suspended
-  // before the press and still after the release, so no tick came in between.
+  // Shift's press suspends the trigger until its release; an attempt counts when the trigger was
+  // suspended before the press and still after the release.
   int cleanAttempts = 0;
   for (int attempt = 0; attempt < 5 && cleanAttempts < 2; ++attempt) {
     Shift(true);
@@ -320,6 +319,39 @@ TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaun
   ASSERT_GE(cleanAttempts, 1) << "every attempt met a timer tick";
   EXPECT_EQ(Button1Caption(), "Start");
 
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after Shift's release";
+}
+
+// Held Shift keeps a drag of the trigger button for the window under the cursor, however many of
+// the program's timer ticks it lasts: under X a held key sends no repeats.
+TEST_F(TriggerTest, WhileShiftIsHeldTheTriggerStaysSuspendedThroughTimerTicks) {
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  Shift(true);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms)) << "Shift did not suspend";
+  std::this_thread::sleep_for(2500ms);  // two ticks at least
+  EXPECT_EQ(UseMouse(), 0) << "a timer tick switched the trigger on with Shift down";
+  // A middle drag in the window, and a gesture away from it.
+  input().MouseMove({kWindowCentre.x - 40, kWindowCentre.y});
+  input().MouseDown(MouseButton::Middle);
+  for (int dx : {20, 40, 60}) input().MouseMove({kWindowCentre.x - 40 + dx, kWindowCentre.y});
+  input().MouseUp(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 2; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  DrawRightwardGesture(kGestureStart, false);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(UseMouse(), 0);
+  Shift(false);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "Shift's release did not resume";
+
+  EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup"));
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0", "mdown 0", "mup 0")) << "taken from the windows";
+  EXPECT_EQ(Launches(), 0);
   DrawRightwardGesture(kGestureStart, true);
   EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after Shift's release";
 }

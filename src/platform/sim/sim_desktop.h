@@ -25,7 +25,7 @@
 //     SetCurrentDirectory(path)               ExitProcess(exitCode)
 //     InstallHook()   UnInstallHook()   UnInstallHookKB()   ParseScript(command)
 //   Pure reads (cursor, tick count, screen size, foreground and desktop window, window rect, style
-//   and visibility, the question icon, registered message numbers, drop queries, module name,
+//   and visibility, the keys' state, the question icon, registered message numbers, drop queries, module name,
 //   parser availability) are not recorded: the polling loops make thousands of them.
 // - Facts: the public `facts` member holds what the desktop answers; a test may change it at any
 //   time, also from inside an event. The calls that change the desktop update it (ShowWindow,
@@ -57,6 +57,7 @@ struct DesktopFacts {
   std::map<WindowHandle, Rect> windowRects;            // a window not listed has an all-zero rect
   std::map<WindowHandle, std::uint32_t> windowExStyles;  // not listed: 0
   std::set<WindowHandle> visibleWindows;
+  std::set<std::uint32_t> keysDown;                    // virtual-key codes held down now
   bool layeredAlphaAvailable = true;                   // LoadLayeredAlpha's answer
   IconHandle questionIcon = 0x7F02;
   // Runs at the start of every ProcessMessages, before the due events: what time does between
@@ -152,6 +153,7 @@ class SimDesktop final : public CursorAndScreen,
   void ShowWindow(WindowHandle window, int showCommand) override;
   bool IsWindowVisible(WindowHandle window) override { return facts.visibleWindows.contains(window); }
   void MouseEvent(std::uint32_t flags) override;
+  bool KeyDown(std::uint32_t virtualKey) override { return facts.keysDown.contains(virtualKey); }
   bool LoadLayeredAlpha() override;
   void SetLayeredAlpha(WindowHandle window, std::uint8_t alpha) override;
   void DeleteSystemMenuItem(WindowHandle window, std::uint32_t item, std::uint32_t flags) override;
