@@ -53,6 +53,15 @@ Decision MousePolicy::Decide(const MouseEvent& event, BlockView block) {
   Decision decision;
   const std::uint8_t button = ButtonOf(event.message);
   if (button == 0 || event.injected) return decision;
+  if (withdrawing_) {
+    // The program has ended the press's run without firing; its window must not see the
+    // release of a press it never saw.
+    if (IsPress(event.message) || button != heldButton_) return decision;
+    heldButton_ = 0;
+    withdrawing_ = false;
+    decision.swallow = true;
+    return decision;
+  }
   const bool active = block.mainWindowKnown && block.triggerButton != 0;
 
   if (IsPress(event.message)) {

@@ -13,6 +13,9 @@ namespace {
 
 // A request for the hook thread, posted to its queue: wParam is the HookRequest.
 constexpr UINT kRequestMessage = WM_APP + 0x21;
+// Posted by the mouse hook to its own thread once a withdrawn hook has swallowed the release it
+// stayed for: the removal that the program asked for can be carried out now.
+constexpr UINT kWithdrawnMessage = WM_APP + 0x22;
 
 // Touched by the exports only, one at a time under the lock.
 SRWLOCK exportLock = SRWLOCK_INIT;
@@ -31,6 +34,9 @@ HHOOK keyboardHook = nullptr;
 MousePolicy mousePolicy;
 KeyPolicy keyPolicy;
 HookHealth health;
+// The program removed the mouse hook while a swallowed press was held: the hook stays, withdrawn,
+// until that press's release (MousePolicy::Withdraw).
+bool mouseRemovalDeferred = false;
 bool mouseEventSeen = false;  // since the last check of the hooks
 bool keyEventSeen = false;
 
@@ -49,6 +55,8 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
     const MouseEvent event{static_cast<std::uint32_t>(wParam), info.pt.x, info.pt.y,
                            (info.flags & (LLMHF_INJECTED | LLMHF_LOWER_IL_INJECTED)) != 0};
     const Decision decision = mousePolicy.Decide(event, fields.view);
+    if (mouseRemovalDeferred && !mousePolicy.Withdrawing())
+      ::PostThreadMessageW(::GetCurrentThreadId(), kWithdrawnMessage, 0, 0);
     bool allPosted = true;
     PostReports(fields.mainWindow, decision, allPosted);
     if (decision.swallow) {
@@ -87,6 +95,8 @@ void Remove(HHOOK& hook) {
 bool CarryOut(HookRequest request) {
   switch (request) {
     case HookRequest::InstallBoth:
+      // A withdrawn hook stays in place, still waiting for its release.
+      mouseRemovalDeferred = false;
       block.Open();  // again at every install until the block can be mapped
       if (mouseHook == nullptr) {
         mousePolicy.Reset();
@@ -100,7 +110,9 @@ bool CarryOut(HookRequest request) {
       }
       return mouseHook != nullptr && keyboardHook != nullptr;
     case HookRequest::RemoveMouse:
-      Remove(mouseHook);
+      mousePolicy.Withdraw();
+      mouseRemovalDeferred = mouseHook != nullptr && mousePolicy.Withdrawing();
+      if (!mouseRemovalDeferred) Remove(mouseHook);
       return true;
     case HookRequest::RemoveKeyboard:
       Remove(keyboardHook);
@@ -163,6 +175,11 @@ DWORD WINAPI HookThreadMain(LPVOID) {
     if (message.hwnd == nullptr && message.message == kRequestMessage) {
       requestResult = CarryOut(static_cast<HookRequest>(message.wParam));
       ::SetEvent(requestDone);
+      continue;
+    }
+    if (message.hwnd == nullptr && message.message == kWithdrawnMessage) {
+      if (mouseRemovalDeferred) Remove(mouseHook);
+      mouseRemovalDeferred = false;
       continue;
     }
     ::TranslateMessage(&message);
