@@ -81,7 +81,7 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   }
   if (!controls_.UseMouse.Checked()) return;
 
-  if (press && controls_.Button1.Enabled()) {
+  if (press && controls_.Button1.Enabled() && thisPress > cancelledPress_) {
     // A press during a run starts a nested run: Button1Click flips Idle, so it must be true here.
     context_.flags.Idle = true;
     context_.pump();
@@ -102,10 +102,12 @@ bool HookBridge::RecognizerRuns() const {
   return !context_.flags.Idle && controls_.Button1.Enabled();
 }
 
-void HookBridge::EndPressWithoutRelease() {
+void HookBridge::CancelHeldPress() {
   if (endedPress_ == lastPress_) return;
   endedPress_ = lastPress_;
-  if (RecognizerRuns()) context_.flags.TriggerReleased = true;
+  cancelledPress_ = lastPress_;
+  // A click of Button1 stops the run as a second click does: nothing fires.
+  if (RecognizerRuns()) controls_.Button1.Click();
 }
 
 void HookBridge::Replay(const ReplayClick& click) {
@@ -126,8 +128,8 @@ void HookBridge::UseMouseClick() {
   if (!controls_.UseMouse.Checked()) {
     context_.platform.hooks.UnInstallHook();  // UM keeps its stored value
     block_.SetTriggerButton(0);
-    // Without the mouse hook the release of a press now held will never be reported.
-    EndPressWithoutRelease();
+    // A press now held is given up: suspended or switched off, the trigger does nothing.
+    CancelHeldPress();
     return;
   }
   context_.platform.hooks.InstallHook();

@@ -43,8 +43,9 @@ class HookBridge {
 
   // WM_HOOKEVENT: code in wParam, the keystroke flags of a Shift report in lParam. The run that a
   // trigger press starts ends with that press: at its release report, also one handled before the
-  // run began, or when the mouse hook is removed first. A release during a recording counts for
-  // nothing.
+  // run began; or, without firing, when the mouse hook is removed first (the trigger suspended or
+  // switched off means do nothing, and a press so ended starts no run later). A release during a
+  // recording counts for nothing.
   void WMHookEvent(std::uintptr_t code, std::intptr_t lParam);
   // Every report pumps before it acts, and so handles the next queued report inside itself: a
   // flood of queued reports would nest as deep as the queue is long and overflow the stack. A
@@ -68,8 +69,9 @@ class HookBridge {
   void ChooseButton(std::int32_t button);
   // A recognizer run is in progress, not a recording: only such a run takes a release.
   bool RecognizerRuns() const;
-  // The held press ends as if released: the mouse hook that would report its release is gone.
-  void EndPressWithoutRelease();
+  // The held press ends without firing: its run stops and, if not begun yet, never starts. The
+  // hook library keeps the press's release from the windows and reports it no more.
+  void CancelHeldPress();
 
   ProgramContext& context_;
   TriggerControls controls_;
@@ -79,6 +81,8 @@ class HookBridge {
   // whose mouse hook was removed): a press is held while the two differ.
   std::uint32_t lastPress_ = 0;
   std::uint32_t endedPress_ = 0;
+  // The last press that the trigger's removal ended: it and every press before it start nothing.
+  std::uint32_t cancelledPress_ = 0;
   // Reports being handled now, one inside another.
   std::int32_t nestedReports_ = 0;
   // The suspension began at a Shift press: the full-screen test leaves it while Shift is down.

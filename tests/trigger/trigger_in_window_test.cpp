@@ -128,6 +128,22 @@ TEST_F(TriggerInWindow, TheRoadOfOneGestureFromThePressReportToTheLaunch) {
   EXPECT_LE(launches[0].time, 110u);
 }
 
+TEST_F(TriggerInWindow, ShiftPressedInTheMiddleOfAGestureEndsItsRunWithoutALaunch) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {500, 300}).LineTo({560, 300}, 5, 5);
+  ReportAt(0, 0x0207);
+  desktop.At(60, [this] { form.UserMessage(kelvo::WmHookEvent, kelvo::ShiftReport, 0x002A0001); });
+
+  application.ProcessMessages();
+
+  EXPECT_TRUE(desktop.CallsNamed("ShellExecute").empty());
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_TRUE(form.Context.flags.Idle);
+  EXPECT_FALSE(form.Context.flags.TriggerReleased);
+  EXPECT_FALSE(form.UseMouse.Checked());
+}
+
 TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
   desktop.ClearCalls();
