@@ -356,6 +356,44 @@ TEST_F(TriggerTest, WhileShiftIsHeldTheTriggerStaysSuspendedThroughTimerTicks) {
   EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after Shift's release";
 }
 
+TEST_F(TriggerTest, ShiftPressedInTheMiddleOfAGestureLaunchesNothingAndTheWindowGetsNoRelease) {
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+  const Point from{kWindowCentre.x - 40, kWindowCentre.y};
+
+  input().MouseMove(from);
+  input().MouseDown(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms)) << "no run started";
+  for (int dx : {20, 40, 60}) input().MouseMove({from.x + dx, from.y});
+  std::this_thread::sleep_for(300ms);
+  Shift(true);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms)) << "Shift did not suspend";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms)) << "the run went on";
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Launches(), 0) << "the half-drawn gesture fired";
+  input().MouseUp(MouseButton::Middle);
+  std::vector<std::string> middle;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        middle.clear();
+        for (const std::string& event : log.Hooked())
+          if (event[0] == 'm') middle.push_back(event);
+        return middle.size() == 2;
+      },
+      5s, 20ms))
+      << ::testing::PrintToString(log.Hooked());
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0"));
+  Shift(false);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "Shift's release did not resume";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(log.Received(), IsEmpty()) << "the window got half of a click";
+  EXPECT_EQ(Launches(), 0);
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch afterwards";
+  EXPECT_THAT(log.Received(), IsEmpty());
+}
+
 TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {
   ASSERT_TRUE(StartWithGesture());
 
