@@ -36,7 +36,8 @@ void HookBridge::CreateSharedBlock() {
 void HookBridge::SelectTriggerButton(std::int32_t button) {
   if (const auto messages = TriggerMessagesOf(button)) {
     messages_ = *messages;
-    block_.SetTriggerButton(ArmedButton(static_cast<std::uint8_t>(button)));
+    selectedButton_ = static_cast<std::uint8_t>(button);
+    block_.SetTriggerButton(ArmedButton(selectedButton_));
   }
   context_.pump();
 }
@@ -44,7 +45,19 @@ void HookBridge::SelectTriggerButton(std::int32_t button) {
 std::uint8_t HookBridge::ArmedButton(std::uint8_t button) const {
   // The hook library swallows every press of the button in the block; while the trigger is off
   // the program ignores those presses, so none may be taken from the windows.
-  return controls_.UseMouse.Checked() ? button : 0;
+  // A menu's loop takes the mouse itself: a click on an item with the trigger button must
+  // reach the menu, not start a run.
+  return controls_.UseMouse.Checked() && openMenus_ == 0 ? button : 0;
+}
+
+void HookBridge::MenuOpened() {
+  ++openMenus_;
+  block_.SetTriggerButton(0);
+}
+
+void HookBridge::MenuClosed() {
+  if (openMenus_ > 0) --openMenus_;
+  block_.SetTriggerButton(ArmedButton(selectedButton_));
 }
 
 void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {

@@ -55,6 +55,10 @@ class HookBridge {
   void UseLeftClick();
   void UseMiddleClick();
   void UseRightClick();
+  // A menu of the program opens or closes (its own loop begins or ends). While one is open the
+  // trigger button's presses and releases are the menu's: the block names no button.
+  void MenuOpened();
+  void MenuClosed();
   // The full-screen test, once a second. It ends no suspension by Shift while Shift is down.
   void Timer2Timer();
 
@@ -64,7 +68,8 @@ class HookBridge {
 
  private:
   void Replay(const ReplayClick& click);
-  // What the block says for the button: the button while UseMouse is ticked, else none.
+  // What the block says for the button: the button while UseMouse is ticked and no menu is open,
+  // else none.
   std::uint8_t ArmedButton(std::uint8_t button) const;
   void ChooseButton(std::int32_t button);
   // A recognizer run is in progress, not a recording: only such a run takes a release.
@@ -85,6 +90,9 @@ class HookBridge {
   std::uint32_t cancelledPress_ = 0;
   // Reports being handled now, one inside another.
   std::int32_t nestedReports_ = 0;
+  // The button last selected (0 none), and the program's menus open now.
+  std::uint8_t selectedButton_ = 0;
+  std::int32_t openMenus_ = 0;
   // The suspension began at a Shift press: the full-screen test leaves it while Shift is down.
   bool suspendedByShift_ = false;
 };

@@ -24,6 +24,7 @@
 #include "e2e/harness/launch_trace.h"
 #include "e2e/harness/marker_command.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/screen_points.h"
 #include "e2e/harness/trigger_gestures.h"
 #include "e2e/harness/wine_test.h"
 
@@ -76,6 +77,18 @@ class TriggerTest : public WineTest {
     for (const TopLevelRecord& window : probe().Windows())
       if (window.className == "#32770" && window.visible) return window;
     return std::nullopt;
+  }
+  std::optional<TopLevelRecord> VisibleMenu() {
+    for (const TopLevelRecord& window : probe().Windows())
+      if (window.className == "#32768" && window.visible) return window;
+    return std::nullopt;
+  }
+  // A real left click on an item of an open menu of `items` items, the pointer resting first.
+  void ClickMenuItem(const TopLevelRecord& menu, int item, int items) {
+    const int itemHeight = (menu.bounds.height - 6) / items;
+    input().MouseMove({menu.bounds.left + menu.bounds.width / 2, menu.bounds.top + 3 + item * itemHeight + itemHeight / 2});
+    std::this_thread::sleep_for(300ms);
+    input().Click(MouseButton::Left);
   }
   // A real left click in the middle of a control of the main window, the pointer resting first.
   void ClickControl(const std::string& name) {
@@ -392,6 +405,46 @@ TEST_F(TriggerTest, ShiftPressedInTheMiddleOfAGestureLaunchesNothingAndTheWindow
   DrawRightwardGesture(kGestureStart, true);
   EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch afterwards";
   EXPECT_THAT(log.Received(), IsEmpty());
+}
+
+// The hook library takes every physical press of the trigger button; while one of the program's
+// menus is open the menu must have them.
+TEST_F(TriggerTest, WithTheLeftButtonAsTriggerLeftClicksChooseMenuItems) {
+  ASSERT_TRUE(StartProgram("[Main]\r\nMB=1\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + mark_.Bound() + "\r\n"));
+  mark_.Write();
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { return probe().List().window.outer.left > 0 && !MainWindowShown(); }, 10s, 100ms));
+
+  // The tray menu: Restore, then Exit.
+  ClickTrayIcon(MouseButton::Right);
+  std::optional<TopLevelRecord> menu;
+  ASSERT_TRUE(PollUntil([&] { return (menu = VisibleMenu()).has_value(); }, 5s, 100ms)) << "no tray menu";
+  ClickMenuItem(*menu, 0, 2);
+  EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms)) << "Restore did nothing";
+  EXPECT_TRUE(PollUntil([&] { return !VisibleMenu(); }, 5s, 100ms)) << "the tray menu stayed open";
+
+  // The command list's menu on the gesture's row: "Custom", the third of five, opens the editor.
+  const WindowSnapshot window = probe().List();
+  input().MouseMove(ControlClientToScreen(window, *window.Find("List2"), {60, 6}, 2));
+  std::this_thread::sleep_for(300ms);
+  input().Click(MouseButton::Right);
+  ASSERT_TRUE(PollUntil([&] { return (menu = VisibleMenu()).has_value(); }, 5s, 100ms)) << "no list menu";
+  ClickMenuItem(*menu, 2, 5);
+  EXPECT_TRUE(PollUntil([&] { return probe().List().Find("InlineEditor")->visible; }, 5s, 100ms))
+      << "Custom did nothing";
+  EXPECT_TRUE(PollUntil([&] { return !VisibleMenu(); }, 5s, 100ms)) << "the list menu stayed open";
+  input().Key("Escape");
+  EXPECT_TRUE(PollUntil([&] { return !probe().List().Find("InlineEditor")->visible; }, 5s, 100ms));
+  EXPECT_EQ(Launches(), 0);
+
+  // The trigger is the left button again once the menus are closed.
+  input().MouseMove(kGestureStart);
+  input().MouseDown(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms)) << "no run started";
+  for (int dx : {20, 40, 60}) input().MouseMove({kGestureStart.x + dx, kGestureStart.y});
+  input().MouseUp(MouseButton::Left);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after the menus";
 }
 
 TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {

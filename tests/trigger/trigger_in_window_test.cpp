@@ -144,6 +144,28 @@ TEST_F(TriggerInWindow, ShiftPressedInTheMiddleOfAGestureEndsItsRunWithoutALaunc
   EXPECT_FALSE(form.UseMouse.Checked());
 }
 
+// The hook library takes the presses of the button that the block names: while a menu's loop
+// runs, none, so that a click on an item with the trigger button reaches the menu.
+TEST_F(TriggerInWindow, WhileAMenuIsOpenTheBlockNamesNoTriggerButton) {
+  Start("[Main]\r\nMB=1\r\nUM=1\r\n");
+  ASSERT_EQ(SharedByte(16), 1);
+  for (toolkit::PopupMenu* menu : {&form.PM, &form.Act}) {
+    menu->UserLoopBegan();
+    EXPECT_EQ(SharedByte(16), 0);
+    // Nothing that re-arms the trigger meanwhile names the button again.
+    form.UseMouse.UserClicked();
+    form.UseMouse.UserClicked();
+    form.UserMessage(kelvo::WmHookEvent, kelvo::ReplayLeft, 0);
+    EXPECT_EQ(SharedByte(16), 0);
+    menu->UserLoopEnded();
+    EXPECT_EQ(SharedByte(16), 1);
+  }
+  form.UseMouse.UserClicked();  // off: no button after a menu either
+  form.PM.UserLoopBegan();
+  form.PM.UserLoopEnded();
+  EXPECT_EQ(SharedByte(16), 0);
+}
+
 TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
   desktop.ClearCalls();
