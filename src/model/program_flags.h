@@ -13,6 +13,7 @@ struct ProgramFlags {
   bool StartPointDrag = false;   // the preview's start point follows the cursor
   bool Suspended = false;        // the trigger is off for the moment (Shift, full screen)
   bool ActivatedOnce = false;    // the main window has been activated; resizes reach the preview's bitmap
+  bool MenuOpen = false;         // one of the program's menus runs its own loop
 };
 
 }  // namespace ostrel::model

@@ -34,7 +34,7 @@ void CommandLauncher::LaunchCommand(const std::string& command) {
 void CommandLauncher::RunScript(const std::string& command) {
   // The script acts on the window the user works in, so that window is made active again first.
   context_.platform.clock.Sleep(kForegroundSettle);
-  ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  ForegroundRefresh(context_);
   context_.pump();
   // A missing parser.dll or ParseScript export answers false too: the box then tells the user
   // to install the parser.

@@ -51,7 +51,7 @@ bool Recognizer::Poll() {
     return true;
   }
   if (context_.flags.TriggerReleased) {
-    ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+    ForegroundRefresh(context_);
     context_.pump();
     context_.flags.TriggerReleased = false;
     StopRun();
@@ -72,7 +72,7 @@ void Recognizer::Fire(std::int32_t gesture) {
   const std::string command = context_.table.GestureCommands[static_cast<std::size_t>(gesture)];
   launcher_.LaunchCommand(command);
   callbacks_.drawGesture();
-  ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  ForegroundRefresh(context_);
   StopRun();
 }
 

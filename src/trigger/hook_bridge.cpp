@@ -51,12 +51,14 @@ std::uint8_t HookBridge::ArmedButton(std::uint8_t button) const {
 }
 
 void HookBridge::MenuOpened() {
-  ++openMenus_;
+  if (openMenus_++ == 0) context_.MenuForeground = context_.platform.windows.GetForegroundWindow();
+  context_.flags.MenuOpen = true;
   block_.SetTriggerButton(0);
 }
 
 void HookBridge::MenuClosed() {
   if (openMenus_ > 0) --openMenus_;
+  context_.flags.MenuOpen = openMenus_ > 0;
   block_.SetTriggerButton(ArmedButton(selectedButton_));
 }
 
@@ -104,7 +106,7 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
     controls_.Button1.Click();
   }
   if (release && RecognizerRuns()) {
-    recognition::ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+    recognition::ForegroundRefresh(context_);
     context_.pump();
     context_.flags.TriggerReleased = true;
   }
@@ -132,7 +134,7 @@ void HookBridge::Replay(const ReplayClick& click) {
   const platform::WindowHandle intermediate =
       click.button == 2 ? (application ? application->Handle() : 0)
                         : context_.platform.windows.GetDesktopWindow();
-  recognition::ShuffleForeground(context_.platform.windows, intermediate, context_.SavedForeground);
+  recognition::ShuffleForeground(context_, intermediate);
   context_.pump();
   block_.SetTriggerButton(ArmedButton(click.button));
 }

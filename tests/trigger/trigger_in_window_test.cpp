@@ -166,6 +166,34 @@ TEST_F(TriggerInWindow, WhileAMenuIsOpenTheBlockNamesNoTriggerButton) {
   EXPECT_EQ(SharedByte(16), 0);
 }
 
+// A run whose press was reported before a menu opened fires inside the menu's loop: the window in
+// front when the menu opened keeps the foreground, which the menu needs to hear Esc and the
+// clicks elsewhere.
+TEST_F(TriggerInWindow, AGestureFiredWhileAMenuIsOpenLeavesTheForegroundToTheMenu) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
+  const auto gesture = [this](platform::sim::Milliseconds from) {
+    desktop.Cursor().At(from, {500, 300}).LineTo({560, 300}, 5, 5);
+    ReportAt(from, 0x0207);
+    ReportAt(from + 100, 0x0208);
+    application.ProcessMessages();
+  };
+  form.PM.UserLoopBegan();
+  desktop.ClearCalls();
+  gesture(desktop.Now());
+  EXPECT_EQ(desktop.CallsNamed("ShellExecute").size(), 1u);
+  // The window in front when the menu opened gets the foreground back, and no other.
+  const auto foregrounds = desktop.CallsNamed("SetForegroundWindow");
+  EXPECT_FALSE(foregrounds.empty());
+  for (const auto& call : foregrounds) EXPECT_EQ(call.args[0].Number(), kUserWindow) << call.ToString();
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+
+  form.PM.UserLoopEnded();
+  desktop.ClearCalls();
+  gesture(desktop.Now());
+  EXPECT_EQ(desktop.CallsNamed("ShellExecute").size(), 1u);
+  EXPECT_FALSE(desktop.CallsNamed("SetForegroundWindow").empty()) << "the shuffle after a launch";
+}
+
 TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
   desktop.ClearCalls();
