@@ -75,7 +75,17 @@ Decision MousePolicy::Decide(const MouseEvent& event, BlockView block) {
     if (IsPress(event.message) && button == heldButton_ && block.handOverCount != handOversSeen_) {
       handOversSeen_ = block.handOverCount;
       heldButton_ = 0;
+      withdrawing_ = false;
     }
+    return decision;
+  }
+  if (withdrawing_) {
+    // The program has ended the press's run without firing; its window must not see the
+    // release of a press it never saw.
+    if (IsPress(event.message) || button != heldButton_) return decision;
+    heldButton_ = 0;
+    withdrawing_ = false;
+    decision.swallow = true;
     return decision;
   }
   const bool active = block.mainWindowKnown && block.triggerButton != 0;

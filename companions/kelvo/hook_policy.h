@@ -15,7 +15,10 @@
 // - A physical press of the trigger button is reported with its message number and swallowed.
 //   Its release is reported and swallowed too, whatever the block's TriggerButton says by then,
 //   and only a release whose press was swallowed is: a window never sees half of a click, and
-//   the run that the press started always hears of its end. A release within ClickSlop pixels
+//   the run that the press started always hears of its end. When the program removes the mouse
+//   hook while such a press is held (the trigger suspended or switched off in the middle of a
+//   press), the hook withdraws: it stays until that press's release, swallows it without a
+//   report, and takes nothing else. A release within ClickSlop pixels
 //   of its press, with every move in between within it as well, is followed by the button's
 //   replay request, so that a plain click still reaches the window under the cursor.
 // - A physical press of the trigger button over a window of a program the trigger leaves alone is
@@ -79,15 +82,21 @@ class MousePolicy {
  public:
   Decision Decide(const MouseEvent& event, BlockView block);
   // The press report could not be posted, so the press was passed on: its release must be too.
-  void ForgetPress() { heldButton_ = 0; }
+  void ForgetPress() { heldButton_ = 0; withdrawing_ = false; }
   // The mouse hook was installed afresh after a removal: whatever was held before is not ours.
   // (A reinstall by the hook check keeps the state: see hook_health.h.)
-  void Reset() { heldButton_ = 0; }
+  void Reset() { heldButton_ = 0; withdrawing_ = false; }
+  // The program asked for the mouse hook to go while a swallowed press is held: from now on only
+  // that press's release is swallowed, with no report. Nothing when no press is held.
+  void Withdraw() { withdrawing_ = heldButton_ != 0; }
+  // Withdrawn and the held press's release still to come: the hook must stay until then.
+  bool Withdrawing() const { return withdrawing_; }
 
   std::uint8_t HeldButton() const { return heldButton_; }
 
  private:
   std::uint8_t heldButton_ = 0;  // the button whose press was swallowed, 0 none
+  bool withdrawing_ = false;
   std::int32_t downX_ = 0;
   std::int32_t downY_ = 0;
   bool stayedNear_ = false;

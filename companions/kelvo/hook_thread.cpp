@@ -22,6 +22,9 @@ namespace {
 // number (request_wait.h). The first install is not posted: the thread carries it out as it
 // starts.
 constexpr UINT kRequestMessage = WM_APP + 0x21;
+// Posted by the mouse hook to its own thread once a withdrawn hook has swallowed the release it
+// stayed for: the removal that the program asked for can be carried out now.
+constexpr UINT kWithdrawnMessage = WM_APP + 0x22;
 
 // Touched by the exports only, one at a time under the lock.
 SRWLOCK exportLock = SRWLOCK_INIT;
@@ -96,6 +99,10 @@ bool PressLeftAlone(POINT point) {
   return leftAlone;
 }
 
+// The program removed the mouse hook while a swallowed press was held: the hook stays, withdrawn,
+// until that press's release (MousePolicy::Withdraw).
+bool mouseRemovalDeferred = false;
+
 void PostReports(HWND window, const Decision& decision, bool& allPosted) {
   for (std::size_t i = 0; i < decision.count; ++i) {
     const Report& report = decision.reports[i];
@@ -114,6 +121,8 @@ LRESULT CALLBACK MouseHook(int code, WPARAM wParam, LPARAM lParam) {
         ButtonOf(event.message) == fields.view.triggerButton)
       event.excludedProgram = PressLeftAlone(info.pt);
     const Decision decision = mousePolicy.Decide(event, fields.view);
+    if (mouseRemovalDeferred && !mousePolicy.Withdrawing())
+      ::PostThreadMessageW(::GetCurrentThreadId(), kWithdrawnMessage, 0, 0);
     bool allPosted = true;
     PostReports(fields.mainWindow, decision, allPosted);
     if (decision.swallow) {
@@ -160,6 +169,8 @@ void Remove(HHOOK& hook) {
 bool CarryOut(HookRequest request) {
   switch (request) {
     case HookRequest::InstallBoth:
+      // A withdrawn hook stays in place, still waiting for its release.
+      mouseRemovalDeferred = false;
       block.Open();  // again at every install until the block can be mapped
       if (mouseHook == nullptr) {
         mousePolicy.Reset();
@@ -173,7 +184,9 @@ bool CarryOut(HookRequest request) {
       }
       return mouseHook != nullptr && keyboardHook != nullptr;
     case HookRequest::RemoveMouse:
-      Remove(mouseHook);
+      mousePolicy.Withdraw();
+      mouseRemovalDeferred = mouseHook != nullptr && mousePolicy.Withdrawing();
+      if (!mouseRemovalDeferred) Remove(mouseHook);
       return true;
     case HookRequest::RemoveKeyboard:
       Remove(keyboardHook);
@@ -248,6 +261,11 @@ DWORD WINAPI HookThreadMain(LPVOID) {
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.hwnd == nullptr && message.message == kRequestMessage) {
       Publish(static_cast<std::uint32_t>(message.lParam), CarryOut(static_cast<HookRequest>(message.wParam)));
+      continue;
+    }
+    if (message.hwnd == nullptr && message.message == kWithdrawnMessage) {
+      if (mouseRemovalDeferred) Remove(mouseHook);
+      mouseRemovalDeferred = false;
       continue;
     }
     ::TranslateMessage(&message);

@@ -10,7 +10,8 @@ namespace ostrel::kelvo {
 
 enum class HookRequest {
   InstallBoth,     // each hook that is not in place is installed; one in place stays as it is
-  RemoveMouse,     // nothing when the mouse hook is not in place
+  RemoveMouse,     // nothing when the mouse hook is not in place; while a swallowed press is
+                   // held, the hook goes once it has swallowed that press's release
   RemoveKeyboard,  // nothing when the keyboard hook is not in place
 };
 

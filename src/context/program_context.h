@@ -41,6 +41,8 @@ struct ProgramContext {
   std::int32_t HoldMilliseconds = 0;
   // The foreground window remembered by the last foreground shuffle.
   platform::WindowHandle SavedForeground = 0;
+  // The window in front when the open menu's loop began (the menu's owner), while flags.MenuOpen.
+  platform::WindowHandle MenuForeground = 0;
 };
 
 }  // namespace ostrel

@@ -15,6 +15,7 @@ struct ProgramFlags {
   bool PressRun = false;         // the run about to start is a trigger press's, which a hold may hand on
   bool ActivatedOnce = false;    // the main window has been activated; resizes reach the preview's bitmap
   bool ScriptRunning = false;    // a script command runs: the trigger passes every press on
+  bool MenuOpen = false;         // one of the program's menus runs its own loop
 };
 
 }  // namespace ostrel::model

@@ -50,8 +50,8 @@ class MessagePump {
   virtual void ProcessMessages() = 0;
 };
 
-// Foreground windows, window queries and styles, synthetic mouse input, the layered alpha,
-// the system menu and the drop target registration.
+// Foreground windows, window queries and styles, synthetic mouse input and the keys' state, the
+// layered alpha, the system menu and the drop target registration.
 class WindowSystem {
  public:
   virtual ~WindowSystem() = default;
@@ -65,6 +65,8 @@ class WindowSystem {
   virtual bool IsWindowVisible(WindowHandle window) = 0;
   // mouse_event with no movement and no data.
   virtual void MouseEvent(std::uint32_t flags) = 0;
+  // GetAsyncKeyState: the key is down now, whichever window has the keyboard.
+  virtual bool KeyDown(std::uint32_t virtualKey) = 0;
   // Looks SetLayeredWindowAttributes up in user32 at run time; false when it is not there.
   virtual bool LoadLayeredAlpha() = 0;
   // SetLayeredWindowAttributes(window, colour key 0, alpha, LWA_ALPHA); needs LoadLayeredAlpha.

@@ -35,7 +35,7 @@ void CommandLauncher::LaunchCommand(const std::string& command) {
 void CommandLauncher::RunScript(const std::string& command) {
   // The script acts on the window the user works in, so that window is made active again first.
   context_.platform.clock.Sleep(kForegroundSettle);
-  ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  ForegroundRefresh(context_);
   context_.pump();
   // The parser handles the program's messages while a script waits, so presses and hook reports
   // are handled meanwhile: the trigger is passive until the reports of the script's own keys,

@@ -13,4 +13,16 @@ void ForegroundRefresh(platform::WindowSystem& windows, platform::WindowHandle& 
   ShuffleForeground(windows, windows.GetDesktopWindow(), savedForeground);
 }
 
+void ShuffleForeground(ProgramContext& context, platform::WindowHandle intermediate) {
+  if (context.flags.MenuOpen) {
+    context.platform.windows.SetForegroundWindow(context.MenuForeground);
+    return;
+  }
+  ShuffleForeground(context.platform.windows, intermediate, context.SavedForeground);
+}
+
+void ForegroundRefresh(ProgramContext& context) {
+  ShuffleForeground(context, context.platform.windows.GetDesktopWindow());
+}
+
 }  // namespace ostrel::recognition

@@ -62,7 +62,7 @@ bool Recognizer::Poll() {
     return true;
   }
   if (context_.flags.TriggerReleased) {
-    ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+    ForegroundRefresh(context_);
     context_.pump();
     context_.flags.TriggerReleased = false;
     StopRun();
@@ -87,7 +87,7 @@ void Recognizer::Fire(std::int32_t gesture) {
   const std::string command = context_.table.Rows[static_cast<std::size_t>(gesture)].Command;
   launcher_.LaunchCommand(command);
   callbacks_.drawGesture();
-  ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+  ForegroundRefresh(context_);
   StopRun();
 }
 
@@ -103,7 +103,13 @@ void Recognizer::StopRun() {
   // that has stopped already is left so: a press and release handled in the pumps of its stop or
   // of its command (a script's, or the box of its error) run a nested run whose stop is its own,
   // and another click would start a run that no release ends.
-  if (!context_.flags.Idle) controls_.Button1.Click();
+  if (!context_.flags.Idle) {
+    controls_.Button1.Click();
+    return;
+  }
+  // Stopped by something else that ran there (a recording made while a script's box was open
+  // ends with Idle true): nothing runs now, so the stopped state shows.
+  if (showsRunning_) ShowState(false);
 }
 
 void Recognizer::ShowState(bool running) {

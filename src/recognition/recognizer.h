@@ -62,7 +62,8 @@ class Recognizer {
   // The hold time has passed without a step: the run ends without firing, and the press goes to
   // the window under it.
   void HandPressOn();
-  // Stops the run with a click of Button1 unless it has stopped already.
+  // Stops the run with a click of Button1 unless it has stopped already; either way the stopped
+  // state shows.
   void StopRun();
   void ShowState(bool running);
 

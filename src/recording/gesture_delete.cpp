@@ -17,7 +17,7 @@ void GestureDelete::Button3Click() {
 }
 
 void GestureDelete::List1KeyUp(std::uint16_t virtualKey) {
-  if (virtualKey == winapi::VkDelete) Button3Click();
+  if (virtualKey == winapi::VkDelete && controls_.Button3.Enabled()) Button3Click();
 }
 
 }  // namespace ostrel::recording

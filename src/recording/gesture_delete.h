@@ -7,13 +7,15 @@
 #include "context/program_context.h"
 #include "model/list_rows.h"
 #include "recording/gesture_preview.h"
+#include "toolkit/button.h"
 
 namespace ostrel::recording {
 
-// List1 and List2 as rows of text.
+// List1 and List2 as rows of text, and Button3, the delete button, which a recording disables.
 struct DeleteControls {
   model::ListRows& List1Rows;
   model::ListRows& List2Rows;
+  toolkit::Button& Button3;
 };
 
 class GestureDelete {
@@ -22,7 +24,8 @@ class GestureDelete {
 
   // Nothing, and no store access, when no row is selected.
   void Button3Click();
-  // The Delete key (virtual-key code 46) deletes as Button3 does.
+  // The Delete key (virtual-key code 46) deletes as Button3 does, and like it not while a
+  // recording runs: the row being recorded is not in the store yet.
   void List1KeyUp(std::uint16_t virtualKey);
 
  private:

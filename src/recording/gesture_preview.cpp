@@ -75,11 +75,12 @@ void GesturePreview::DrawGesture() {
   if (row < 0 || row >= model::MaxGestures) return;
   const auto r = static_cast<std::size_t>(row);
   const std::int32_t length = std::clamp(context_.table.Rows[r].Length, 0, model::MaxSteps);
-  // Nothing is drawn with a scale that is no number; the scale cannot change while this runs,
-  // so it is read once for all the steps.
+  // Nothing is drawn with a scale that is no number (a lone "-" while the user types), and
+  // quietly: a firing, the start-point drag or a resize that draws must go on to its own next
+  // step. The scale cannot change while this runs, so it is read once for all the steps.
   std::int32_t scale = 0;
   if (length > 0) {
-    const std::optional<std::int32_t> read = Scale();
+    const std::optional<std::int32_t> read = toolkit::TryStrToInt(controls_.SE.Text());
     if (!read) return;
     scale = *read;
   }

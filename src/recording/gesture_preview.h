@@ -34,8 +34,7 @@ class GesturePreview {
 
   // Clears the image and draws the selected gesture; PenPosition ends at the end of its path.
   // Nothing at all when no row is selected. The scale is SE's text as a whole number; when it is
-  // none and the gesture has steps, nothing is drawn and the conversion's error is raised (the
-  // dispatch shows it), unless scale errors are quiet.
+  // none and the gesture has steps, nothing is drawn and no error is raised.
   void DrawGesture();
   // Draws one step from `from` in `direction` at `scale`, with its arrowhead, and returns its end.
   // The canvas's drawing position must be at `from`.
@@ -51,7 +50,7 @@ class GesturePreview {
   // The cursor's screen position on the image.
   platform::Point CursorToImage(platform::Point cursor) const;
   // SE's text as a whole number; nothing when it is none. Raises the conversion's error instead,
-  // unless scale errors are quiet.
+  // unless scale errors are quiet (the scale field's change reports a text that is no number).
   std::optional<std::int32_t> Scale() const;
   // ImageBounds from the image control's size (start-up does this once).
   void TakeImageBounds();

@@ -86,6 +86,11 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
     Visibility.WMSysCommand(wParam, lParam);
   });
   Restore1.OnClick = [this] { Visibility.Restore1Click(); };
+  // A menu's own loop has the mouse: the trigger button is the menu's while one is open.
+  for (toolkit::PopupMenu* menu : {&PM, &Act}) {
+    menu->OnPopup = [this] { Trigger.MenuOpened(); };
+    menu->OnClose = [this] { Trigger.MenuClosed(); };
+  }
   Exit1.OnClick = [this] { Closing.Exit1Click(); };
   Button4.OnClick = [this] { Visibility.Button4Click(); };
   Button7.OnClick = [this] { About.Button7Click(); };

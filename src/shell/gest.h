@@ -107,7 +107,7 @@ class TForm1 : public toolkit::Form {
   ListBoxRows List2Rows{List2};
   // The preview on Image1, the delete of a gesture and the recorder.
   recording::GesturePreview Preview{Context, {*this, Image1, List1, SE}};
-  recording::GestureDelete Deletion{Context, {List1Rows, List2Rows}, Preview};
+  recording::GestureDelete Deletion{Context, {List1Rows, List2Rows, Button3}, Preview};
   recording::GestureRecorder Recorder{
       Context, {Button1, Button2, Button3, List1, CB2, List1Rows, List2Rows}, Preview};
   // The mouse-button trigger: the shared block, the hook reports, the trigger settings.

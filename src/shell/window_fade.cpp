@@ -35,6 +35,9 @@ void WindowFade::Fade(AlphaOf alphaOf, std::uint8_t finalAlpha) {
   platform::Clock& clock = context_.platform.clock;
   FadeElapsed = 0;
   FadeStart = clock.GetTickCount();
+  // A fade may run inside a recording, which keeps List1 disabled, or inside another fade: both
+  // find List1 as they left it when this one ends.
+  const bool list1WasEnabled = controls_.List1.Enabled();
   controls_.List1.SetEnabled(false);
   while (FadeElapsed < FadeDuration) {
     SetAlpha(static_cast<std::uint8_t>(alphaOf(FadeElapsed)));
@@ -43,7 +46,7 @@ void WindowFade::Fade(AlphaOf alphaOf, std::uint8_t finalAlpha) {
     FadeElapsed = static_cast<std::int32_t>(clock.GetTickCount() - FadeStart);
   }
   SetAlpha(finalAlpha);
-  controls_.List1.SetEnabled(true);
+  controls_.List1.SetEnabled(list1WasEnabled);
 }
 
 void WindowFade::SetAlpha(std::uint8_t alpha) {

@@ -14,7 +14,8 @@
 
 namespace ostrel::shell {
 
-// The main window, whose alpha changes, and List1, which is disabled while a fade runs.
+// The main window, whose alpha changes, and List1, which is disabled while a fade runs and then
+// left as the fade found it.
 struct FadeControls {
   toolkit::Form& Form1;
   toolkit::ListBox& List1;

@@ -138,8 +138,10 @@ class ApplicationPeer : public Peer {
 
 class PopupMenuPeer : public Peer {
  public:
-  // Shows the menu with its top-left corner at the screen point and tracks it (nested, modal);
-  // a chosen item is reported through MenuItem::UserClicked before or after this returns.
+  // Shows the menu with its top-left corner at the screen point and tracks it (nested, modal),
+  // reporting the tracking's start and end through PopupMenu::UserLoopBegan and UserLoopEnded; a
+  // chosen item is reported through MenuItem::UserClicked after the end, before or after this
+  // returns.
   virtual void Popup(Point screenPosition) = 0;
 };
 

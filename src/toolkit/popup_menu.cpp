@@ -74,6 +74,14 @@ void PopupMenu::Popup(std::int32_t x, std::int32_t y) {
   if (peer_) peer_->Popup({x, y});
 }
 
+void PopupMenu::UserLoopBegan() {
+  if (OnPopup) Dispatch(OnPopup);
+}
+
+void PopupMenu::UserLoopEnded() {
+  if (OnClose) Dispatch(OnClose);
+}
+
 void PopupMenu::CreatePeer(PeerFactory& factory) {
   if (peer_ || peerTried_) return;
   peerTried_ = true;

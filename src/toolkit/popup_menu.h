@@ -60,6 +60,14 @@ class PopupMenu : public Component {
   void Popup(std::int32_t x, std::int32_t y);
   const std::vector<Point>& PopupRequests() const { return popupRequests_; }
 
+  // Raised as the system's loop of the open menu begins and as it ends, before a chosen item's
+  // OnClick: in between, the menu has the mouse and the keyboard.
+  std::function<void()> OnPopup;
+  std::function<void()> OnClose;
+  // The peer reports the menu's loop: begun, ended.
+  void UserLoopBegan();
+  void UserLoopEnded();
+
   PopupMenuPeer* GetPeer() const { return peer_.get(); }
   void CreatePeer(PeerFactory& factory) override;
   void DestroyPeer() override;

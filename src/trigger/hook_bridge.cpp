@@ -36,7 +36,7 @@ void HookBridge::SelectTriggerButton(std::int32_t button) {
   if (const auto messages = TriggerMessagesOf(button)) {
     messages_ = *messages;
     selectedButton_ = static_cast<std::uint8_t>(button);
-    block_.SetTriggerButton(ArmedButton(static_cast<std::uint8_t>(button)));
+    block_.SetTriggerButton(ArmedButton(selectedButton_));
   }
   context_.pump();
 }
@@ -44,7 +44,22 @@ void HookBridge::SelectTriggerButton(std::int32_t button) {
 std::uint8_t HookBridge::ArmedButton(std::uint8_t button) const {
   // The hook library swallows every press of the button in the block; while the trigger is off
   // the program ignores those presses, so none may be taken from the windows.
-  return controls_.UseMouse.Checked() && !context_.flags.ScriptRunning ? button : 0;
+  // A menu's loop takes the mouse itself: a click on an item with the trigger button must
+  // reach the menu, not start a run.
+  // A script that runs leaves every press to its window, too.
+  return controls_.UseMouse.Checked() && openMenus_ == 0 && !context_.flags.ScriptRunning ? button : 0;
+}
+
+void HookBridge::MenuOpened() {
+  if (openMenus_++ == 0) context_.MenuForeground = context_.platform.windows.GetForegroundWindow();
+  context_.flags.MenuOpen = true;
+  block_.SetTriggerButton(0);
+}
+
+void HookBridge::MenuClosed() {
+  if (openMenus_ > 0) --openMenus_;
+  context_.flags.MenuOpen = openMenus_ > 0;
+  block_.SetTriggerButton(ArmedButton(selectedButton_));
 }
 
 void HookBridge::ScriptRunningChanged() { block_.SetTriggerButton(ArmedButton(selectedButton_)); }
@@ -73,17 +88,19 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   if (shift && context_.flags.ScriptRunning) return;
   if (shift && released && context_.flags.Suspended) {
     context_.flags.Suspended = false;
+    suspendedByShift_ = false;
     controls_.UseMouse.SetChecked(true);
     return;
   }
   if (shift && !released && controls_.UseMouse.Checked()) {
     context_.flags.Suspended = true;
+    suspendedByShift_ = true;
     controls_.UseMouse.SetChecked(false);
     return;
   }
   if (!controls_.UseMouse.Checked()) return;
 
-  if (press && controls_.Button1.Enabled()) {
+  if (press && controls_.Button1.Enabled() && thisPress > cancelledPress_) {
     // A press during a run starts a nested run: Button1Click flips Idle, so it must be true here.
     context_.flags.Idle = true;
     context_.pump();
@@ -95,7 +112,7 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
     context_.flags.PressRun = false;
   }
   if (release && RecognizerRuns()) {
-    recognition::ForegroundRefresh(context_.platform.windows, context_.SavedForeground);
+    recognition::ForegroundRefresh(context_);
     context_.pump();
     context_.flags.TriggerReleased = true;
   }
@@ -106,10 +123,12 @@ bool HookBridge::RecognizerRuns() const {
   return !context_.flags.Idle && controls_.Button1.Enabled();
 }
 
-void HookBridge::EndPressWithoutRelease() {
+void HookBridge::CancelHeldPress() {
   if (endedPress_ == lastPress_) return;
   endedPress_ = lastPress_;
-  if (RecognizerRuns()) context_.flags.TriggerReleased = true;
+  cancelledPress_ = lastPress_;
+  // A click of Button1 stops the run as a second click does: nothing fires.
+  if (RecognizerRuns()) controls_.Button1.Click();
 }
 
 void HookBridge::Replay(const ReplayClick& click) {
@@ -121,13 +140,13 @@ void HookBridge::Replay(const ReplayClick& click) {
   const platform::WindowHandle intermediate =
       click.button == 2 ? (application ? application->Handle() : 0)
                         : context_.platform.windows.GetDesktopWindow();
-  recognition::ShuffleForeground(context_.platform.windows, intermediate, context_.SavedForeground);
+  recognition::ShuffleForeground(context_, intermediate);
   context_.pump();
   block_.SetTriggerButton(ArmedButton(click.button));
 }
 
 void HookBridge::HandPressToWindow(platform::Point pressPoint) {
-  const std::uint8_t button = block_.TriggerButton();
+  const std::uint8_t button = selectedButton_;
   const auto click = ReplayClickOf(kelvo::ReplayLeft + button - 1);
   if (button == 0 || !click) return;
   // Its release will not be reported: the press has ended as far as the program is concerned.
@@ -151,8 +170,8 @@ void HookBridge::UseMouseClick() {
   if (!controls_.UseMouse.Checked()) {
     context_.platform.hooks.UnInstallHook();  // UM keeps its stored value
     block_.SetTriggerButton(0);
-    // Without the mouse hook the release of a press now held will never be reported.
-    EndPressWithoutRelease();
+    // A press now held is given up: suspended or switched off, the trigger does nothing.
+    CancelHeldPress();
     return;
   }
   context_.platform.hooks.InstallHook();
@@ -190,7 +209,11 @@ void HookBridge::Timer2Timer() {
     context_.flags.Suspended = true;
     controls_.UseMouse.SetChecked(false);
   } else if (context_.flags.Suspended) {
+    // Shift still down keeps its suspension until its release: a held key's repeats come late
+    // or, under some systems, never, so the key's state tells.
+    if (suspendedByShift_ && windows.KeyDown(winapi::VkShift)) return;
     context_.flags.Suspended = false;
+    suspendedByShift_ = false;
     controls_.UseMouse.SetChecked(true);
   }
 }

@@ -45,8 +45,9 @@ class HookBridge {
 
   // WM_HOOKEVENT: code in wParam, the keystroke flags of a Shift report in lParam. The run that a
   // trigger press starts ends with that press: at its release report, also one handled before the
-  // run began, or when the mouse hook is removed first. A release during a recording counts for
-  // nothing.
+  // run began; or, without firing, when the mouse hook is removed first (the trigger suspended or
+  // switched off means do nothing, and a press so ended starts no run later). A release during a
+  // recording counts for nothing.
   void WMHookEvent(std::uintptr_t code, std::intptr_t lParam);
   // Every report pumps before it acts, and so handles the next queued report inside itself: a
   // flood of queued reports would nest as deep as the queue is long and overflow the stack. A
@@ -56,7 +57,11 @@ class HookBridge {
   void UseLeftClick();
   void UseMiddleClick();
   void UseRightClick();
-  // The full-screen test, once a second.
+  // A menu of the program opens or closes (its own loop begins or ends). While one is open the
+  // trigger button's presses and releases are the menu's: the block names no button.
+  void MenuOpened();
+  void MenuClosed();
+  // The full-screen test, once a second. It ends no suspension by Shift while Shift is down.
   void Timer2Timer();
   // The flag ScriptRunning changed: while a script runs the trigger is passive, so that a press
   // made meanwhile reaches its window whole, and the script's own Shift keys suspend nothing.
@@ -75,13 +80,15 @@ class HookBridge {
 
  private:
   void Replay(const ReplayClick& click);
-  // What the block says for the button: the button while UseMouse is ticked, else none.
+  // What the block says for the button: the button while UseMouse is ticked and no menu is open,
+  // else none.
   std::uint8_t ArmedButton(std::uint8_t button) const;
   void ChooseButton(std::int32_t button);
   // A recognizer run is in progress, not a recording: only such a run takes a release.
   bool RecognizerRuns() const;
-  // The held press ends as if released: the mouse hook that would report its release is gone.
-  void EndPressWithoutRelease();
+  // The held press ends without firing: its run stops and, if not begun yet, never starts. The
+  // hook library keeps the press's release from the windows and reports it no more.
+  void CancelHeldPress();
 
   ProgramContext& context_;
   TriggerControls controls_;
@@ -93,8 +100,14 @@ class HookBridge {
   // whose mouse hook was removed): a press is held while the two differ.
   std::uint32_t lastPress_ = 0;
   std::uint32_t endedPress_ = 0;
+  // The last press that the trigger's removal ended: it and every press before it start nothing.
+  std::uint32_t cancelledPress_ = 0;
   // Reports being handled now, one inside another.
   std::int32_t nestedReports_ = 0;
+  // The button last selected (0 none), and the program's menus open now.
+  std::int32_t openMenus_ = 0;
+  // The suspension began at a Shift press: the full-screen test leaves it while Shift is down.
+  bool suspendedByShift_ = false;
 };
 
 }  // namespace ostrel::trigger

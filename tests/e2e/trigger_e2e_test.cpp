@@ -24,6 +24,7 @@
 #include "e2e/harness/launch_trace.h"
 #include "e2e/harness/marker_command.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/screen_points.h"
 #include "e2e/harness/trigger_gestures.h"
 #include "e2e/harness/wine_test.h"
 
@@ -39,6 +40,7 @@ class TriggerTest : public WineTest {
   // Clear of the main window, which the toolkit centres on the screen (214, 182, 596 x 404).
   static constexpr Point kWindowCentre{920, 140};
   static constexpr Point kGestureStart{40, 640};
+  static constexpr Point kSecondTaskbarButton{314, 757};
 
   // The trigger on with the middle button, and the rightward gesture (0) bound to `command`, by
   // default a command file that appends a line to the marker at each launch.
@@ -71,6 +73,32 @@ class TriggerTest : public WineTest {
         10s, 50ms);
   }
   int Launches() const { return mark_.Launches(); }
+  std::optional<TopLevelRecord> VisibleBox() {
+    for (const TopLevelRecord& window : probe().Windows())
+      if (window.className == "#32770" && window.visible) return window;
+    return std::nullopt;
+  }
+  std::optional<TopLevelRecord> VisibleMenu() {
+    for (const TopLevelRecord& window : probe().Windows())
+      if (window.className == "#32768" && window.visible) return window;
+    return std::nullopt;
+  }
+  // A real left click on an item of an open menu of `items` items, the pointer resting first.
+  void ClickMenuItem(const TopLevelRecord& menu, int item, int items) {
+    const int itemHeight = (menu.bounds.height - 6) / items;
+    input().MouseMove({menu.bounds.left + menu.bounds.width / 2, menu.bounds.top + 3 + item * itemHeight + itemHeight / 2});
+    std::this_thread::sleep_for(300ms);
+    input().Click(MouseButton::Left);
+  }
+  // A real left click in the middle of a control of the main window, the pointer resting first.
+  void ClickControl(const std::string& name) {
+    const WindowSnapshot snapshot = probe().List();
+    const Bounds client = ClientArea(snapshot.window);
+    const Bounds control = snapshot.Find(name)->bounds;
+    input().MouseMove({client.left + control.left + control.width / 2, client.top + control.top + control.height / 2});
+    std::this_thread::sleep_for(300ms);
+    input().Click(MouseButton::Left);
+  }
 
   // Press, 60 px to the right in three moves, release, starting at `from`. With waitForRun the
   // moves wait until Button1 shows the run, so that the run's anchor is the press point.
@@ -136,6 +164,46 @@ TEST_F(TriggerTest, AMiddleClickDuringARecordingLeavesTheNextGestureWhole) {
   EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "the gesture launched nothing";
   EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
       << "Button1: " << Button1Caption();
+}
+
+TEST_F(TriggerTest, ARecordingMadeWhileAFiredScriptsBoxIsOpenLeavesTheStoppedState) {
+  ASSERT_TRUE(StartWithGesture("*Box,,message hello"));
+  ASSERT_TRUE(ShowFromTray());
+  ASSERT_TRUE(Button2Shows("Record"));
+
+  DrawRightwardGesture(kGestureStart, true);
+  ASSERT_TRUE(PollUntil([&] { return VisibleBox().has_value(); }, 10s, 100ms)) << "no box";
+  EXPECT_EQ(Button1Caption(), "Waiting...");
+
+  // With the box open: a real click on Record, then a real Esc in the main window.
+  ClickControl("Button2");
+  ASSERT_TRUE(Button2Shows("Recording..."));
+  ASSERT_TRUE(PollUntil([&] { return input().PointerLocation() == Point{512, 384}; }, 5s));
+  std::this_thread::sleep_for(300ms);
+  input().Key("Escape");
+  ASSERT_TRUE(Button2Shows("Record"));
+  ASSERT_TRUE(PollUntil([&] { return probe().Rows("List1").rows.size() == 2; }, 5s, 100ms));
+
+  // The main window now covers the box: a real click on the box's button in the taskbar (the
+  // second, after the program's own) brings it in front, and a real click on its OK button, in
+  // the middle of its bottom row, closes it.
+  input().MouseMove(kSecondTaskbarButton);
+  std::this_thread::sleep_for(300ms);
+  input().Click(MouseButton::Left);
+  std::this_thread::sleep_for(500ms);
+  const std::optional<TopLevelRecord> box = VisibleBox();
+  ASSERT_TRUE(box);
+  input().MouseMove({box->bounds.left + box->bounds.width / 2, box->bounds.top + box->bounds.height - 24});
+  std::this_thread::sleep_for(300ms);
+  input().Click(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return !VisibleBox(); }, 5s, 100ms)) << "the box stayed";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 100ms))
+      << "Button1: " << Button1Caption();
+  Screenshot("after-the-box");
+
+  // The trigger works as before: the next gesture's box shows again.
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return VisibleBox().has_value(); }, 10s, 100ms)) << "no box the second time";
 }
 
 TEST_F(TriggerTest, AnEmptiedReRecordingKeepsTheStoredGestureAndFiresNothingOnAClick) {
@@ -350,11 +418,8 @@ TEST_F(TriggerTest, PlainMiddleClicksAndDoubleClicksReachTheWindowUnderTheCursor
 TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaunches) {
   ASSERT_TRUE(StartWithGesture());
 
-  // Shift's press suspends the trigger. Where a timer tick may switch it on again while the key
-  // is still down (under X a held key sends no repeats to suspend it again), an attempt counts
-  // only when the trigger was seen suspended before the gesture's press and still after its
-  // release, so that no tick came in between; a suspension over before the probe could see it is
-  // such a tick too.
+  // Shift's press suspends the trigger until its release; an attempt counts when the trigger was
+  // suspended before the press and still after the release.
   int cleanAttempts = 0;
   int attempts = 0;
   for (; attempts < 5 && cleanAttempts < 2; ++attempts) {
@@ -377,6 +442,117 @@ TEST_F(TriggerTest, WithShiftHeldAGestureLaunchesNothingAndAfterItsReleaseItLaun
 
   DrawRightwardGesture(kGestureStart, true);
   EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after Shift's release";
+}
+
+// Held Shift keeps a drag of the trigger button for the window under the cursor, however many of
+// the program's timer ticks it lasts: under X a held key sends no repeats.
+TEST_F(TriggerTest, WhileShiftIsHeldTheTriggerStaysSuspendedThroughTimerTicks) {
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+
+  Shift(true);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms)) << "Shift did not suspend";
+  std::this_thread::sleep_for(2500ms);  // two ticks at least
+  EXPECT_EQ(UseMouse(), 0) << "a timer tick switched the trigger on with Shift down";
+  // A middle drag in the window, and a gesture away from it.
+  input().MouseMove({kWindowCentre.x - 40, kWindowCentre.y});
+  input().MouseDown(MouseButton::Middle);
+  for (int dx : {20, 40, 60}) input().MouseMove({kWindowCentre.x - 40 + dx, kWindowCentre.y});
+  input().MouseUp(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return log.Received().size() == 2; }, 5s, 20ms))
+      << ::testing::PrintToString(log.Received());
+  DrawRightwardGesture(kGestureStart, false);
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_EQ(UseMouse(), 0);
+  Shift(false);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "Shift's release did not resume";
+
+  EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup"));
+  std::vector<std::string> middle;
+  for (const std::string& event : log.Hooked())
+    if (event[0] == 'm') middle.push_back(event);
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0", "mdown 0", "mup 0")) << "taken from the windows";
+  EXPECT_EQ(Launches(), 0);
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after Shift's release";
+}
+
+TEST_F(TriggerTest, ShiftPressedInTheMiddleOfAGestureLaunchesNothingAndTheWindowGetsNoRelease) {
+  ASSERT_TRUE(StartWithGesture());
+  const ClickLog log = StartClickLog("clicks", {"--hook"});
+  const Point from{kWindowCentre.x - 40, kWindowCentre.y};
+
+  input().MouseMove(from);
+  input().MouseDown(MouseButton::Middle);
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms)) << "no run started";
+  for (int dx : {20, 40, 60}) input().MouseMove({from.x + dx, from.y});
+  std::this_thread::sleep_for(300ms);
+  Shift(true);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 0; }, 5s, 20ms)) << "Shift did not suspend";
+  EXPECT_TRUE(PollUntil([&] { return Button1Caption() == "Start"; }, 5s, 50ms)) << "the run went on";
+  std::this_thread::sleep_for(1s);
+  EXPECT_EQ(Launches(), 0) << "the half-drawn gesture fired";
+  input().MouseUp(MouseButton::Middle);
+  std::vector<std::string> middle;
+  ASSERT_TRUE(PollUntil(
+      [&] {
+        middle.clear();
+        for (const std::string& event : log.Hooked())
+          if (event[0] == 'm') middle.push_back(event);
+        return middle.size() == 2;
+      },
+      5s, 20ms))
+      << ::testing::PrintToString(log.Hooked());
+  EXPECT_THAT(middle, ElementsAre("mdown 0", "mup 0"));
+  Shift(false);
+  ASSERT_TRUE(PollUntil([&] { return UseMouse() == 1; }, 5s, 50ms)) << "Shift's release did not resume";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_THAT(log.Received(), IsEmpty()) << "the window got half of a click";
+  EXPECT_EQ(Launches(), 0);
+
+  DrawRightwardGesture(kGestureStart, true);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch afterwards";
+  EXPECT_THAT(log.Received(), IsEmpty());
+}
+
+// The hook library takes every physical press of the trigger button; while one of the program's
+// menus is open the menu must have them.
+TEST_F(TriggerTest, WithTheLeftButtonAsTriggerLeftClicksChooseMenuItems) {
+  ASSERT_TRUE(StartProgram("[Main]\r\nMB=1\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=" + mark_.Bound() + "\r\n"));
+  mark_.Write();
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { return probe().List().window.outer.left > 0 && !MainWindowShown(); }, 10s, 100ms));
+
+  // The tray menu: Restore, then Exit.
+  ClickTrayIcon(MouseButton::Right);
+  std::optional<TopLevelRecord> menu;
+  ASSERT_TRUE(PollUntil([&] { return (menu = VisibleMenu()).has_value(); }, 5s, 100ms)) << "no tray menu";
+  ClickMenuItem(*menu, 0, 2);
+  EXPECT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms)) << "Restore did nothing";
+  EXPECT_TRUE(PollUntil([&] { return !VisibleMenu(); }, 5s, 100ms)) << "the tray menu stayed open";
+
+  // The command list's menu on the gesture's row: "Custom", the third of five, opens the editor.
+  const WindowSnapshot window = probe().List();
+  input().MouseMove(ControlClientToScreen(window, *window.Find("List2"), {60, 6}, 2));
+  std::this_thread::sleep_for(300ms);
+  input().Click(MouseButton::Right);
+  ASSERT_TRUE(PollUntil([&] { return (menu = VisibleMenu()).has_value(); }, 5s, 100ms)) << "no list menu";
+  ClickMenuItem(*menu, 2, 5);
+  EXPECT_TRUE(PollUntil([&] { return probe().List().Find("InlineEditor")->visible; }, 5s, 100ms))
+      << "Custom did nothing";
+  EXPECT_TRUE(PollUntil([&] { return !VisibleMenu(); }, 5s, 100ms)) << "the list menu stayed open";
+  input().Key("Escape");
+  EXPECT_TRUE(PollUntil([&] { return !probe().List().Find("InlineEditor")->visible; }, 5s, 100ms));
+  EXPECT_EQ(Launches(), 0);
+
+  // The trigger is the left button again once the menus are closed.
+  input().MouseMove(kGestureStart);
+  input().MouseDown(MouseButton::Left);
+  ASSERT_TRUE(PollUntil([&] { return Button1Caption() == "Waiting..."; }, 5s, 20ms)) << "no run started";
+  for (int dx : {20, 40, 60}) input().MouseMove({kGestureStart.x + dx, kGestureStart.y});
+  input().MouseUp(MouseButton::Left);
+  EXPECT_TRUE(PollUntil([&] { return Launches() == 1; }, 10s, 50ms)) << "no launch after the menus";
 }
 
 TEST_F(TriggerTest, AFullScreenWindowSuspendsTheTriggerAndClosingItResumes) {

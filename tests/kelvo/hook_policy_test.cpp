@@ -194,6 +194,33 @@ TEST(MousePolicy, AForgottenOrResetPressLetsItsReleasePass) {
   EXPECT_EQ(reinstalled.Decide(Physical(WmMButtonUp, 1, 1), kMiddle), Decision{});
 }
 
+TEST(MousePolicy, AWithdrawnHookSwallowsOnlyTheHeldPresssReleaseAndReportsNothing) {
+  MousePolicy policy;
+  policy.Decide(Physical(WmMButtonDown, 100, 100), kMiddle);
+  policy.Withdraw();
+  EXPECT_TRUE(policy.Withdrawing());
+  // The program took the button out of the block; other buttons and moves pass.
+  EXPECT_EQ(policy.Decide(Physical(WmMouseMove, 104, 100), kNoButton), Decision{});
+  EXPECT_EQ(policy.Decide(Physical(WmLButtonDown, 104, 100), kNoButton), Decision{});
+  EXPECT_EQ(policy.Decide(Physical(WmLButtonUp, 104, 100), kNoButton), Decision{});
+  EXPECT_EQ(policy.Decide(Injected(WmMButtonUp, 104, 100), kNoButton), Decision{});
+  // Near its press, which would replay a click: swallowed, and neither reported nor replayed.
+  EXPECT_EQ(policy.Decide(Physical(WmMButtonUp, 104, 100), kNoButton), Decision{.swallow = true});
+  EXPECT_FALSE(policy.Withdrawing());
+  EXPECT_EQ(policy.Decide(Physical(WmMButtonUp, 104, 100), kNoButton), Decision{});
+
+  // With the trigger back in the block before the release, the release is still the withdrawn one.
+  policy.Decide(Physical(WmMButtonDown, 100, 100), kMiddle);
+  policy.Withdraw();
+  EXPECT_EQ(policy.Decide(Physical(WmMButtonUp, 160, 100), kMiddle), Decision{.swallow = true});
+  EXPECT_EQ(Codes(policy.Decide(Physical(WmMButtonDown, 100, 100), kMiddle)),
+            std::vector<std::uintptr_t>{WmMButtonDown});
+
+  MousePolicy idle;
+  idle.Withdraw();
+  EXPECT_FALSE(idle.Withdrawing()) << "nothing held, nothing to wait for";
+}
+
 struct KeyStep {
   KeyEvent event;
   BlockView block = kMiddle;

@@ -79,5 +79,41 @@ TEST_F(RecognizerInWindowTest, ASecondClickStopsTheRunInTheStoredLanguageWithout
   EXPECT_EQ(form.List1.ItemIndex(), -1);
 }
 
+TEST_F(RecognizerInWindowTest, AFiringWithAScaleThatIsNoNumberRunsItsCommandAndStopsQuietly) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\app.exe\r\n");
+  form.SE.UserTextChanged("-");  // the field's own change reports it
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {400, 300}).At(15, {430, 300});
+  desktop.At(45, [&] { form.Context.flags.TriggerReleased = true; });
+
+  form.Button1.UserClicked();
+
+  EXPECT_EQ(desktop.CallsNamed("ShellExecute").size(), 1u);
+  EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_EQ(desktop.CallsNamed("NotifyIcon").back().args, Tray(kProgramIcon));
+  EXPECT_TRUE(form.Context.flags.Idle);
+}
+
+TEST_F(RecognizerInWindowTest, ARecordingMadeWhileAFiredScriptShowsItsBoxLeavesTheStoppedState) {
+  Start("[Main]\r\nNum=1\r\n1=0 \r\na0=*Box,,message hello\r\n");
+  desktop.Cursor().At(0, {400, 300}).At(15, {430, 300});
+  desktop.At(45, [&] { form.Context.flags.TriggerReleased = true; });
+  // The script's box is open: the user records a gesture and ends the recording with Esc.
+  desktop.facts.parseScript = [&](const std::string&) {
+    desktop.After(20, [&] { form.UserKeyPress(27); });
+    form.Button2.UserClicked();
+    return true;
+  };
+
+  form.Button1.UserClicked();
+
+  EXPECT_EQ(form.Table().GestureCount, 2);
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_EQ(desktop.CallsNamed("NotifyIcon").back().args, Tray(kProgramIcon));
+  EXPECT_TRUE(form.Context.flags.Idle);
+  EXPECT_TRUE(form.Button1.Enabled());
+}
+
 }  // namespace
 }  // namespace ostrel::recognition

@@ -172,6 +172,29 @@ TEST_F(PreviewTest, TheStartPointFollowsTheCursorBetweenTwoRightReleasesAndIsSav
   EXPECT_EQ(Differences(Picture(), expected.Bitmap()), std::vector<std::string>{});
 }
 
+// "-" is a text the scale field takes while the user types a number; its own change reports it.
+TEST_F(PreviewTest, WithAScaleThatIsNoNumberTheDragFollowsTheCursorAndTheNextReleaseSavesIt) {
+  Start(StoreWith("0 "));
+  form.List1.UserSelected(0);
+  form.SE.UserTextChanged("-");
+  desktop.ClearCalls();
+  const std::vector<toolkit::Color> before = Picture().Pixels();
+  const Milliseconds t = desktop.Now();
+  desktop.Cursor().At(t, {103, 129}).At(t + 20, {153, 179});
+  AtTime(t + 30, [&] { form.Image1.UserMouseUp(toolkit::MouseButton::Right, 1, 1); });
+
+  form.Image1.UserMouseUp(toolkit::MouseButton::Right, 1, 1);
+
+  EXPECT_FALSE(form.Context.flags.StartPointDrag);
+  EXPECT_EQ(form.Preview.StartPoint, (Point{150, 150}));
+  EXPECT_NE(Store().find("x2=150\r\ny2=150\r\n"), std::string::npos) << Store();
+  // Selecting the row and a resize draw nothing either, and quietly.
+  form.List1.UserSelected(0);
+  form.FormResize();
+  EXPECT_TRUE(desktop.CallsNamed("MessageBox").empty());
+  EXPECT_EQ(Picture().Pixels(), before);
+}
+
 struct ReplayCase {
   const char* name;
   std::string angleText;

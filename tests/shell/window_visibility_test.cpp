@@ -248,5 +248,31 @@ TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnc
   EXPECT_EQ(shows[2].ToString(), "1200 " + Show(kMainWindow, SwHide));
 }
 
+TEST_F(Visibility, AFadeDuringARecordingLeavesList1DisabledAndTheDeleteKeyDeletesNothing) {
+  rig.desktop.facts.majorVersion = 5;
+  rig.Start("[Main]\r\nNum=2\r\n1=0 \r\n2=90 \r\n");
+  rig.desktop.facts.eachPump = [this] { rig.desktop.Sleep(1); };
+  const platform::sim::Milliseconds t = rig.desktop.Now();
+  rig.desktop.Cursor().At(t + 20, {552, 384});  // one step to the right of the screen's centre
+  rig.desktop.At(t + 30, [this] { Tray(0x0201); });  // shown from the tray: it fades in
+  bool list1EnabledAfterTheFade = true;
+  rig.desktop.At(t + 1500, [&] {
+    list1EnabledAfterTheFade = form.List1.Enabled();
+    form.List1.UserSelected(0);
+    form.List1.UserKeyUp(46);
+  });
+  rig.desktop.At(t + 1600, [this] { form.UserKeyPress(27); });
+
+  form.Button2.UserClicked();
+
+  EXPECT_FALSE(list1EnabledAfterTheFade);
+  EXPECT_TRUE(form.List1.Enabled());
+  EXPECT_EQ(form.List1.Items(), (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(rig.Stored("Num"), "3");
+  EXPECT_EQ(rig.Stored("1"), "0");
+  EXPECT_EQ(rig.Stored("2"), "90");
+  EXPECT_EQ(rig.Stored("3"), "0");
+}
+
 }  // namespace
 }  // namespace ostrel::shell

@@ -127,6 +127,7 @@ class BridgeRig {
                            application.ProcessMessages();
                          }};
   std::int32_t runs = 0;  // runs the stand-in started
+  std::int32_t clickStops = 0;  // runs stopped by a further click, where no gesture fires
 
   HookBridge bridge{context, {window, UseMouse, UseLeft, UseMiddle, UseRight, Button1}};
 
@@ -135,7 +136,10 @@ class BridgeRig {
     if (!Button1.Enabled()) return;
     context.flags.Idle = !context.flags.Idle;
     Mark(context.flags.Idle ? "Button1Click stops" : "Button1Click starts");
-    if (context.flags.Idle) return;
+    if (context.flags.Idle) {
+      ++clickStops;
+      return;
+    }
     ++runs;
     const platform::sim::Milliseconds start = desktop.Now();
     while (!context.flags.Idle) {

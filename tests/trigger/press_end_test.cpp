@@ -1,7 +1,7 @@
 // Every run that a trigger press starts ends with that press: whenever its release report is
-// handled (also before the run has begun, when the press and the release were queued together)
-// and also when the mouse hook is removed before the release. A release counts only for a
-// recognizer run, never for a recording.
+// handled (also before the run has begun, when the press and the release were queued together),
+// and without firing when the mouse hook is removed before the release. A release counts only
+// for a recognizer run, never for a recording.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,7 +26,7 @@ const std::intptr_t kShiftUp = static_cast<std::intptr_t>(static_cast<std::int32
 
 // Something the pump delivers at a virtual time after the first press has been reported.
 struct Delivery {
-  enum Kind { Report, FullScreenTick, UserClearsUseMouse } kind;
+  enum Kind { Report, FullScreenTick, UserClicksUseMouse } kind;
   platform::sim::Milliseconds time;
   std::uintptr_t code = 0;
   std::intptr_t lParam = 0;
@@ -40,6 +40,7 @@ struct PressEndCase {
   const char* name;
   std::vector<Delivery> deliveries;
   std::int32_t runs;
+  std::int32_t clickStops;  // runs stopped by a click of Button1, where nothing fires
   bool useMouseAfter = true;
   friend void PrintTo(const PressEndCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -48,19 +49,26 @@ struct PressEndCase {
 const PressEndCase kPressEnds[] = {
     // The program was busy (a launch) when the user clicked: both reports wait in the queue, and
     // the press handler's first pump handles the release before the run has begun.
-    {"AReleaseQueuedWithItsPressEndsTheRunItStarts", {At(0, kRelease)}, 1},
+    {"AReleaseQueuedWithItsPressEndsTheRunItStarts", {At(0, kRelease)}, 1, 0},
     {"TwoClicksQueuedTogetherEachEndTheirRun",
-     {At(0, kRelease), At(0, kPress), At(0, kRelease)}, 2},
-    {"AReleaseHandledDuringTheRunEndsIt", {At(40, kRelease)}, 1},
+     {At(0, kRelease), At(0, kPress), At(0, kRelease)}, 2, 0},
+    {"AReleaseHandledDuringTheRunEndsIt", {At(40, kRelease)}, 1, 0},
     // The next click comes while the release is handled: its own run takes its release, and
     // none is left over for a run started later.
     {"AClickRightBehindTheReleaseEndsItsOwnRunAndLeavesNoRelease",
-     {At(40, kRelease), At(40, kPress), At(40, kRelease)}, 2},
-    // Shift or a full-screen window removes the mouse hook: the release will never be reported.
-    {"ShiftPressedDuringTheRunEndsIt",
-     {At(40, ShiftReport, kShiftDown), At(80, kRelease), At(120, ShiftReport, kShiftUp)}, 1},
-    {"AFullScreenTickDuringTheRunEndsIt", {{Delivery::FullScreenTick, 40}}, 1, false},
-    {"TheUserClearingUseMouseDuringTheRunEndsIt", {{Delivery::UserClearsUseMouse, 40}}, 1, false},
+     {At(40, kRelease), At(40, kPress), At(40, kRelease)}, 2, 0},
+    // Shift, a full-screen window or the user removes the mouse hook: the run ends without
+    // firing, and a release reported all the same ends nothing.
+    {"ShiftPressedDuringTheRunEndsItWithoutFiring",
+     {At(40, ShiftReport, kShiftDown), At(80, kRelease), At(120, ShiftReport, kShiftUp)}, 1, 1},
+    {"AFullScreenTickDuringTheRunEndsItWithoutFiring", {{Delivery::FullScreenTick, 40}}, 1, 1, false},
+    {"TheUserClearingUseMouseDuringTheRunEndsItWithoutFiring", {{Delivery::UserClicksUseMouse, 40}}, 1, 1,
+     false},
+    // The trigger off and on again while the press report waited: that press starts no run.
+    {"TheTriggerOffAndOnBeforeThePressIsHandledStartsNoRun",
+     {{Delivery::UserClicksUseMouse, 0}, {Delivery::UserClicksUseMouse, 0}, At(80, kRelease)}, 0, 0},
+    {"ShiftTappedDuringTheRunEndsItAndItsReleaseEndsNothing",
+     {At(40, ShiftReport, kShiftDown), At(60, ShiftReport, kShiftUp), At(80, kRelease)}, 1, 1},
 };
 // clang-format on
 
@@ -82,7 +90,7 @@ TEST_P(PressEnds, TheRunOfEveryPressEnds) {
           rig.bridge.Timer2Timer();
         });
         break;
-      case Delivery::UserClearsUseMouse:
+      case Delivery::UserClicksUseMouse:
         rig.desktop.At(delivery.time, [&rig] { rig.UseMouse.UserClicked(); });
         break;
     }
@@ -97,6 +105,7 @@ TEST_P(PressEnds, TheRunOfEveryPressEnds) {
 
   // The rig's stand-in of Button1Click reports a run that no release ends.
   EXPECT_EQ(rig.runs, c.runs);
+  EXPECT_EQ(rig.clickStops, c.clickStops);
   EXPECT_TRUE(rig.context.flags.Idle);
   EXPECT_FALSE(rig.context.flags.TriggerReleased);
   EXPECT_EQ(rig.UseMouse.Checked(), c.useMouseAfter);

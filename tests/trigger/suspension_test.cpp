@@ -21,7 +21,10 @@ using ::testing::ElementsAreArray;
 using testing::kGameWindow;
 
 enum class State { Off, On, Suspended, TickedWhileSuspended };
-enum class Event { UserTicks, UserClears, ShiftPress, ShiftRelease, TickFullScreen, TickWindowed };
+// A Shift press or release report comes with the key's state; ShiftUpUnreported is a release the
+// hook library never saw (its report lost), and only the key's state tells.
+enum class Event { UserTicks, UserClears, ShiftPress, ShiftRelease, ShiftUpUnreported, TickFullScreen, TickWindowed };
+constexpr std::uint32_t kVkShift = 0x10;
 
 std::intptr_t Keystroke(std::uint32_t flags) {
   return static_cast<std::intptr_t>(static_cast<std::int32_t>(flags));
@@ -45,8 +48,15 @@ void Raise(BridgeRig& rig, Event event) {
   switch (event) {
     case Event::UserTicks:
     case Event::UserClears: rig.UseMouse.UserClicked(); break;
-    case Event::ShiftPress: rig.Report(ShiftReport, Keystroke(0x002A0001)); break;
-    case Event::ShiftRelease: rig.Report(ShiftReport, Keystroke(0xC02A0001)); break;
+    case Event::ShiftPress:
+      rig.desktop.facts.keysDown.insert(kVkShift);
+      rig.Report(ShiftReport, Keystroke(0x002A0001));
+      break;
+    case Event::ShiftRelease:
+      rig.desktop.facts.keysDown.erase(kVkShift);
+      rig.Report(ShiftReport, Keystroke(0xC02A0001));
+      break;
+    case Event::ShiftUpUnreported: rig.desktop.facts.keysDown.erase(kVkShift); break;
     case Event::TickFullScreen:
       rig.desktop.facts.foregroundWindow = kGameWindow;
       rig.bridge.Timer2Timer();
@@ -91,11 +101,21 @@ const TransitionCase kTransitions[] = {
     {"OffFullScreenTickStaysOff", State::Off, {Event::TickFullScreen}, {kPump}, false, false},
     {"OffShiftStaysOff", State::Off, {Event::ShiftPress, Event::ShiftRelease}, {kPump, kPump}, false, false},
     {"OnWindowedTickStaysOn", State::On, {Event::TickWindowed}, {kPump}, true, false},
-    // Shift held down: a tick switches the trigger on again, the key's next repeat suspends it.
-    {"ShiftHeldThroughATimerTick", State::On,
+    // Shift held down: suspended through every tick, whether repeats come or not, until its release.
+    {"ShiftHeldThroughTimerTicksStaysSuspended", State::On,
+     {Event::ShiftPress, Event::TickWindowed, Event::TickWindowed}, {kPump, "UnInstallHook()", kPump, kPump},
+     false, true},
+    {"ShiftHeldThroughATickAndARepeatIsOnAtItsRelease", State::On,
      {Event::ShiftPress, Event::TickWindowed, Event::ShiftPress, Event::ShiftRelease},
-     {kPump, "UnInstallHook()", kPump, "InstallHook()", kPump, kPump, "UnInstallHook()",
-      kPump, "InstallHook()", kPump}, true, false},
+     {kPump, "UnInstallHook()", kPump, kPump, kPump, "InstallHook()", kPump}, true, false},
+    // A release the hook library missed: the next tick finds the key up.
+    {"ShiftUpWithoutItsReportIsOnAtTheNextTick", State::On,
+     {Event::ShiftPress, Event::ShiftUpUnreported, Event::TickWindowed},
+     {kPump, "UnInstallHook()", kPump, "InstallHook()", kPump}, true, false},
+    // A full-screen window gone while Shift is still down: Shift's suspension goes on.
+    {"ShiftHeldAfterAFullScreenWindowStaysSuspended", State::On,
+     {Event::ShiftPress, Event::TickFullScreen, Event::TickWindowed}, {kPump, "UnInstallHook()", kPump, kPump},
+     false, true},
     // Shift released in front of a full-screen window: on until the next tick.
     {"ShiftReleasedWhileFullScreen", State::On,
      {Event::TickFullScreen, Event::ShiftRelease, Event::TickFullScreen},

@@ -134,6 +134,72 @@ TEST_F(TriggerInWindow, TheRoadOfOneGestureFromThePressReportToTheLaunch) {
   EXPECT_LE(launches[0].time, 110u);
 }
 
+TEST_F(TriggerInWindow, ShiftPressedInTheMiddleOfAGestureEndsItsRunWithoutALaunch) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {500, 300}).LineTo({560, 300}, 5, 5);
+  ReportAt(0, 0x0207);
+  desktop.At(60, [this] { form.UserMessage(kelvo::WmHookEvent, kelvo::ShiftReport, 0x002A0001); });
+
+  application.ProcessMessages();
+
+  EXPECT_TRUE(desktop.CallsNamed("ShellExecute").empty());
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+  EXPECT_TRUE(form.Context.flags.Idle);
+  EXPECT_FALSE(form.Context.flags.TriggerReleased);
+  EXPECT_FALSE(form.UseMouse.Checked());
+}
+
+// The hook library takes the presses of the button that the block names: while a menu's loop
+// runs, none, so that a click on an item with the trigger button reaches the menu.
+TEST_F(TriggerInWindow, WhileAMenuIsOpenTheBlockNamesNoTriggerButton) {
+  Start("[Main]\r\nMB=1\r\nUM=1\r\n");
+  ASSERT_EQ(SharedByte(16), 1);
+  for (toolkit::PopupMenu* menu : {&form.PM, &form.Act}) {
+    menu->UserLoopBegan();
+    EXPECT_EQ(SharedByte(16), 0);
+    // Nothing that re-arms the trigger meanwhile names the button again.
+    form.UseMouse.UserClicked();
+    form.UseMouse.UserClicked();
+    form.UserMessage(kelvo::WmHookEvent, kelvo::ReplayLeft, 0);
+    EXPECT_EQ(SharedByte(16), 0);
+    menu->UserLoopEnded();
+    EXPECT_EQ(SharedByte(16), 1);
+  }
+  form.UseMouse.UserClicked();  // off: no button after a menu either
+  form.PM.UserLoopBegan();
+  form.PM.UserLoopEnded();
+  EXPECT_EQ(SharedByte(16), 0);
+}
+
+// A run whose press was reported before a menu opened fires inside the menu's loop: the window in
+// front when the menu opened keeps the foreground, which the menu needs to hear Esc and the
+// clicks elsewhere.
+TEST_F(TriggerInWindow, AGestureFiredWhileAMenuIsOpenLeavesTheForegroundToTheMenu) {
+  Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
+  const auto gesture = [this](platform::sim::Milliseconds from) {
+    desktop.Cursor().At(from, {500, 300}).LineTo({560, 300}, 5, 5);
+    ReportAt(from, 0x0207);
+    ReportAt(from + 100, 0x0208);
+    application.ProcessMessages();
+  };
+  form.PM.UserLoopBegan();
+  desktop.ClearCalls();
+  gesture(desktop.Now());
+  EXPECT_EQ(desktop.CallsNamed("ShellExecute").size(), 1u);
+  // The window in front when the menu opened gets the foreground back, and no other.
+  const auto foregrounds = desktop.CallsNamed("SetForegroundWindow");
+  EXPECT_FALSE(foregrounds.empty());
+  for (const auto& call : foregrounds) EXPECT_EQ(call.args[0].Number(), kUserWindow) << call.ToString();
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+
+  form.PM.UserLoopEnded();
+  desktop.ClearCalls();
+  gesture(desktop.Now());
+  EXPECT_EQ(desktop.CallsNamed("ShellExecute").size(), 1u);
+  EXPECT_FALSE(desktop.CallsNamed("SetForegroundWindow").empty()) << "the shuffle after a launch";
+}
+
 TEST_F(TriggerInWindow, APlainClickLaunchesNothingAndEndsTheRun) {
   Start("[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\marker.cmd\r\n");
   desktop.ClearCalls();

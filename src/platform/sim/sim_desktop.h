@@ -26,7 +26,7 @@
 //     PickPoint()
 //     InstallHook()   UnInstallHook()   UnInstallHookKB()   ParseScript(command)
 //   Pure reads (cursor, tick count, screen size, foreground and desktop window, window rect, style
-//   and visibility, the question icon, registered message numbers, drop queries, module name,
+//   and visibility, the keys' state, the question icon, registered message numbers, drop queries, module name,
 //   parser availability) are not recorded: the polling loops make thousands of them.
 // - Facts: the public `facts` member holds what the desktop answers; a test may change it at any
 //   time, also from inside an event. The calls that change the desktop update it (ShowWindow,
@@ -65,6 +65,7 @@ struct DesktopFacts {
   // after the call was recorded, as whileMessageBoxOpen does for a box.
   std::optional<Point> pickedPoint;
   std::function<void()> whilePicking;
+  std::set<std::uint32_t> keysDown;                    // virtual-key codes held down now
   bool layeredAlphaAvailable = true;                   // LoadLayeredAlpha's answer
   IconHandle questionIcon = 0x7F02;
   // Runs at the start of every ProcessMessages, before the due events: what time does between
@@ -160,6 +161,7 @@ class SimDesktop final : public CursorAndScreen,
   void ShowWindow(WindowHandle window, int showCommand) override;
   bool IsWindowVisible(WindowHandle window) override { return facts.visibleWindows.contains(window); }
   void MouseEvent(std::uint32_t flags) override;
+  bool KeyDown(std::uint32_t virtualKey) override { return facts.keysDown.contains(virtualKey); }
   bool LoadLayeredAlpha() override;
   void SetLayeredAlpha(WindowHandle window, std::uint8_t alpha) override;
   void DeleteSystemMenuItem(WindowHandle window, std::uint32_t item, std::uint32_t flags) override;

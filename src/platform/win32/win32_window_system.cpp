@@ -46,6 +46,10 @@ bool Win32WindowSystem::IsWindowVisible(WindowHandle window) {
 
 void Win32WindowSystem::MouseEvent(std::uint32_t flags) { ::mouse_event(flags, 0, 0, 0, 0); }
 
+bool Win32WindowSystem::KeyDown(std::uint32_t virtualKey) {
+  return (::GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
+}
+
 bool Win32WindowSystem::LoadLayeredAlpha() {
   const HMODULE user32 = ::GetModuleHandleA("user32.dll");
   if (user32 == nullptr) return false;

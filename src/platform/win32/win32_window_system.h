@@ -16,6 +16,7 @@ class Win32WindowSystem final : public WindowSystem {
   void ShowWindow(WindowHandle window, int showCommand) override;
   bool IsWindowVisible(WindowHandle window) override;
   void MouseEvent(std::uint32_t flags) override;
+  bool KeyDown(std::uint32_t virtualKey) override;
   // SetLayeredWindowAttributes does not exist before Windows 2000, so it is looked up by name.
   bool LoadLayeredAlpha() override;
   // Does nothing until LoadLayeredAlpha has found the function.

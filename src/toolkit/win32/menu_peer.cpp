@@ -37,9 +37,11 @@ void MenuPeer::Popup(Point screenPosition) {
   // A menu of a window that is not in the foreground would not close when the user clicks
   // elsewhere; the posted message lets the system finish the menu's own loop.
   SetForegroundWindow(owner);
+  menu_.UserLoopBegan();
   const auto chosen = static_cast<UINT>(
       TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON,
                      screenPosition.x, screenPosition.y, 0, owner, nullptr));
+  menu_.UserLoopEnded();
   PostMessageW(owner, WM_NULL, 0, 0);
   DestroyMenu(menu);
   // The item is looked up now: a handler that ran while the menu was open may have changed them.
