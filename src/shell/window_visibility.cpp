@@ -8,7 +8,9 @@ namespace {
 constexpr int kShow = 5;  // SW_SHOW
 constexpr int kHide = 0;  // SW_HIDE
 constexpr std::intptr_t kLeftButtonDown = 0x0201;
-constexpr std::intptr_t kRightButtonDown = 0x0204;
+constexpr std::intptr_t kRightButtonUp = 0x0205;
+// What an icon of the newer notification version sends for its menu (keyboard or mouse).
+constexpr std::intptr_t kContextMenu = 0x007B;
 constexpr std::uintptr_t kMinimise = 0xF020;  // SC_MINIMIZE
 // The system keeps the low four bits of a system command for itself.
 constexpr std::uintptr_t kCommandMask = 0xFFF0;
@@ -38,8 +40,10 @@ void WindowVisibility::WMTrayIcon(std::uintptr_t, std::intptr_t lParam) {
   if (lParam == kLeftButtonDown) {
     // Only the first press of a double-click finds the window hidden.
     if (!windows.IsWindowVisible(controls_.Form1.Handle())) Restore();
-  } else if (lParam == kRightButtonDown) {
-    // In front first, so that the menu closes when the user clicks elsewhere.
+  } else if (lParam == kRightButtonUp || lParam == kContextMenu) {
+    // On the release, as the system's own tray menus open: a menu opened on the press is still
+    // inside that click and does not close on a click elsewhere or Esc. In front first, so that
+    // the menu closes when the user clicks elsewhere.
     windows.SetForegroundWindow(controls_.Form1.Handle());
     const platform::Point cursor = context_.platform.cursor.GetCursorPos();
     controls_.PM.Popup(cursor.x, cursor.y);

@@ -88,6 +88,33 @@ TEST_F(ShellTest, StartsHiddenInTheTrayShowsAndHidesFromItAndExitsFromItsMenu) {
   EXPECT_THAT(*ini, HasSubstr("Scale=15\r\n"));
 }
 
+TEST_F(ShellTest, TheTrayMenuOpensOnTheReleaseAndAClickElsewhereClosesIt) {
+  ASSERT_TRUE(StartProgram(std::nullopt));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
+  const auto menuShown = [&] { return VisibleWindowOfClass("#32768").has_value(); };
+
+  for (int round = 1; round <= 2; ++round) {
+    // A press held as a hand holds it: no menu yet; the release opens it.
+    input().MouseMove(kTrayIcon);
+    std::this_thread::sleep_for(300ms);
+    input().MouseDown(MouseButton::Right);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(menuShown()) << "round " << round << ": the menu opened on the press";
+    input().MouseUp(MouseButton::Right);
+    ASSERT_TRUE(PollUntil(menuShown, 5s, 100ms)) << "round " << round << ": no menu";
+    // A click on the empty desktop, away from the menu and the taskbar.
+    input().MouseMove({200, 200});
+    input().Click(MouseButton::Left);
+    EXPECT_TRUE(PollUntil([&] { return !menuShown(); }, 5s, 100ms))
+        << "round " << round << ": a click elsewhere left the menu open";
+  }
+  Screenshot("menu-dismissed");
+  // Neither click picked an item: the program runs on, hidden.
+  EXPECT_TRUE(program().Running());
+  EXPECT_FALSE(MainWindowShown());
+}
+
 TEST_F(ShellTest, TheRussianTextsShowAndTheAboutBoxSpeaksTheCurrentLanguage) {
   ASSERT_TRUE(StartProgram("[Main]\r\nLanguage=Russian\r\n"));
   ASSERT_TRUE(ShowFromTray());

@@ -92,12 +92,13 @@ const TrayCase kTrayCases[] = {
     {"LeftPressOnTheHiddenWindowShowsIt", false, 0x0201,
      {Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow)}, false},
     {"LeftPressOnTheShownWindowDoesNothing", true, 0x0201, {}, false},
-    {"RightPressOpensTheMenuAtTheCursor", false, 0x0204, {Foreground(kMainWindow)}, true},
-    {"RightPressOnTheShownWindowToo", true, 0x0204, {Foreground(kMainWindow)}, true},
+    {"RightReleaseOpensTheMenuAtTheCursor", false, 0x0205, {Foreground(kMainWindow)}, true},
+    {"RightReleaseOnTheShownWindowToo", true, 0x0205, {Foreground(kMainWindow)}, true},
+    {"TheNewerIconsContextMenuOpensItToo", false, 0x007B, {Foreground(kMainWindow)}, true},
+    {"ARightPressDoesNothing", false, 0x0204, {}, false},
     {"AMoveDoesNothing", false, 0x0200, {}, false},
     {"ALeftReleaseDoesNothing", false, 0x0202, {}, false},
     {"ALeftDoubleClickDoesNothing", false, 0x0203, {}, false},
-    {"ARightReleaseDoesNothing", false, 0x0205, {}, false},
 };
 // clang-format on
 
