@@ -77,6 +77,8 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   // The tray, showing and hiding, about, autostart and the end.
   OnActivate = [this] { Visibility.FormActivate(); };
   OnCloseQuery = [this](bool& canClose) { Closing.FormCloseQuery(canClose); };
+  OnQueryEndSession = [this] { Closing.FormQueryEndSession(); };
+  OnEndSession = [this](bool ending) { Closing.FormEndSession(ending); };
   Messages().Set(WM_TRAYICON, [this](std::uintptr_t wParam, std::intptr_t lParam) {
     Visibility.WMTrayIcon(wParam, lParam);
   });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -113,6 +114,44 @@ TEST_F(ShellTest, TheTrayMenuOpensOnTheReleaseAndAClickElsewhereClosesIt) {
   // Neither click picked an item: the program runs on, hidden.
   EXPECT_TRUE(program().Running());
   EXPECT_FALSE(MainWindowShown());
+}
+
+TEST_F(ShellTest, ALogoffThatAnotherProgramCancelsLeavesItRunningWithItsSettingsSaved) {
+  ASSERT_TRUE(StartProgram("[Main]\r\nLanguage=Russian\r\n"));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  EXPECT_EQ(probe().EndSession(false), "1") << "the program must let the session end";
+  const std::optional<std::string> ini = programFolder().ReadGestureIni();
+  ASSERT_TRUE(ini.has_value());
+  EXPECT_THAT(*ini, HasSubstr("Language=Russian\r\n"));
+  EXPECT_THAT(*ini, HasSubstr("Scale=15\r\n"));
+  // The logoff was cancelled: icon, window and gestures are all still there.
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(program().Running()) << "the program ended at the question";
+  EXPECT_TRUE(probe().TrayIconExists());
+  ASSERT_TRUE(ShowFromTray());
+  EXPECT_EQ(CaptionOf(probe(), "Button1"), "Старт");
+
+  // The next logoff goes through: the program ends with it.
+  EXPECT_EQ(probe().EndSession(true), "1");
+  const std::optional<int> exitCode = program().WaitFor(10s);
+  ASSERT_TRUE(exitCode.has_value()) << "the end of the session did not end the program";
+  EXPECT_EQ(*exitCode, 0);
+}
+
+TEST_F(ShellTest, ARefusedWriteAtTheEndOfTheSessionShowsNoBoxAndKeepsTheFile) {
+  const std::string stored = "[Main]\r\nLanguage=Russian\r\nScale=4\r\n";
+  ASSERT_TRUE(StartProgram(stored));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  const std::filesystem::path file = programFolder().gestureIni();
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  // A box would hold the question unanswered until the user closed it.
+  EXPECT_EQ(probe().EndSession(true), "1");
+  const std::optional<int> exitCode = program().WaitFor(10s);
+  ASSERT_TRUE(exitCode.has_value()) << "the program still runs";
+  EXPECT_EQ(*exitCode, 0);
+  EXPECT_EQ(programFolder().ReadGestureIni(), stored);
 }
 
 TEST_F(ShellTest, TheRussianTextsShowAndTheAboutBoxSpeaksTheCurrentLanguage) {

@@ -72,6 +72,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnClose();
     case WM_QUERYENDSESSION:
       return OnQueryEndSession();
+    case WM_ENDSESSION:
+      form_.UserEndSession(wParam != FALSE);
+      return 0;
     case WM_CHAR:
       return OnChar(wParam, lParam);
     case WM_MOUSEMOVE:
@@ -123,7 +126,7 @@ LRESULT FormWindow::OnClose() {
   return 0;
 }
 
-LRESULT FormWindow::OnQueryEndSession() { return form_.UserCloseRequested() ? TRUE : FALSE; }
+LRESULT FormWindow::OnQueryEndSession() { return form_.UserQueryEndSession() ? TRUE : FALSE; }
 
 LRESULT FormWindow::OnChar(WPARAM wParam, LPARAM lParam) {
   const std::optional<WPARAM> left =

@@ -162,6 +162,10 @@ std::string Probe::ControlAt(int x, int y) {
 
 void Probe::SysCommand(unsigned command) { Run({"syscommand", std::to_string(command)}); }
 
+std::string Probe::EndSession(bool ending) {
+  return OnlyRecord(Run({"end-session", ending ? "1" : "0"}), "end-session").at(0);
+}
+
 int Probe::MainWindowCount() { return std::stoi(OnlyRecord(Run({"forms"}), "forms").at(0)); }
 
 Probe::ProcessMemory Probe::Memory() {

@@ -54,6 +54,9 @@ class Probe {
   // The innermost named control at a client point of the main window; empty for none.
   std::string ControlAt(int x, int y);
   void SysCommand(unsigned command);
+  // Asks the main window whether the logon may end, then tells it whether it ends: the answer,
+  // or "none" when the program was gone before it answered.
+  std::string EndSession(bool ending);
   int MainWindowCount();
   struct ProcessMemory {
     long long privateBytes = 0;

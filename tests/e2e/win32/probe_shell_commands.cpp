@@ -19,6 +19,8 @@ const char kShellProbeUsage[] =
     "  broadcast <name>           sends the registered message to every top-level window\n"
     "  at <x> <y>                 the innermost named control at a client point: at <name>\n"
     "  syscommand <number>        posts WM_SYSCOMMAND to the main window\n"
+    "  end-session <0|1>          WM_QUERYENDSESSION (a logoff) to the main window, then\n"
+    "                             WM_ENDSESSION with 0 (cancelled) or 1: end-session <answer>\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
     "  memory                     the program's private bytes and working set: memory <p> <w>\n";
 
@@ -82,6 +84,20 @@ int SysCommand(const std::vector<std::wstring>& arguments) {
   return 0;
 }
 
+// As the system asks at a logoff: the answer, or "none" when the window went before it answered.
+int EndSession(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("end-session needs 0 or 1");
+  HWND main = MainWindowOrThrow();
+  DWORD_PTR answer = 0;
+  const bool answered = SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                            SMTO_ABORTIFHUNG, 10000, &answer) != 0;
+  out += "end-session\t" + (answered ? std::to_string(answer) : std::string("none")) + "\n";
+  if (IsWindow(main))
+    SendMessageTimeoutW(main, WM_ENDSESSION, arguments[1] == L"1" ? TRUE : FALSE, ENDSESSION_LOGOFF,
+                        SMTO_ABORTIFHUNG, 10000, &answer);
+  return 0;
+}
+
 int Forms(std::string& out) {
   int count = 0;
   for (HWND window = FindWindowExW(nullptr, nullptr, toolkit::win32::kFormClass, nullptr); window;
@@ -114,6 +130,7 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"broadcast") return Broadcast(arguments);
   if (command == L"at") return At(arguments, out);
   if (command == L"syscommand") return SysCommand(arguments);
+  if (command == L"end-session") return EndSession(arguments, out);
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);
   return std::nullopt;

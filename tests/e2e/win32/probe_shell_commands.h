@@ -1,6 +1,6 @@
 #pragma once
 // The probe's commands about the program as a whole: its notification-area icon, a broadcast to
-// every top-level window, the control at a point, a system command, the
+// every top-level window, the control at a point, a system command, the end of the logon, the
 // number of main windows and the memory of the program's process.
 #include <optional>
 #include <string>
