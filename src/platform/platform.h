@@ -75,6 +75,10 @@ class WindowSystem {
   // RegisterWindowMessageA: the number of a message that windows of every program agree on by
   // name ("TaskbarCreated"); the same name gives the same number.
   virtual std::uint32_t RegisterWindowMessage(const std::string& name) = 0;
+  // Sends the message to every unowned top-level window, hidden ones too, and returns once they
+  // have handled it (a hung window is skipped); any process that handles it may then bring its
+  // window to the front.
+  virtual void BroadcastMessage(std::uint32_t message) = 0;
 };
 
 // The shell: opening commands, message boxes, the notification-area icon, dropped files.

@@ -4,6 +4,7 @@
 
 #include "shell/control_ids.h"
 #include "shell/gest.h"
+#include "shell/single_instance.h"
 #include "shell/store_load.h"
 #include "shell/version.h"
 #include "toolkit/application.h"
@@ -60,6 +61,12 @@ void TForm1::FormCreate() {
     application->Messages().Set(
         Context.platform.windows.RegisterWindowMessage(TaskbarCreatedMessage),
         [this](std::uintptr_t, std::intptr_t) { Tray.Add(); });
+  // A later start of the program asks for the window (the application window, unowned, hears a
+  // broadcast that a hidden owned form would not).
+  if (toolkit::Application* application = GetApplication())
+    application->Messages().Set(
+        Context.platform.windows.RegisterWindowMessage(ShowRunningInstanceMessage),
+        [this](std::uintptr_t, std::intptr_t) { Visibility.SecondStart(); });
   // 12.
   Preview.TakeImageBounds();
   // 13.

@@ -71,6 +71,15 @@ void WindowVisibility::WMSysCommand(std::uintptr_t wParam, std::intptr_t) {
   controls_.Form1.Messages().RequestDefaultHandling();
 }
 
+void WindowVisibility::SecondStart() {
+  platform::WindowSystem& windows = context_.platform.windows;
+  if (windows.IsWindowVisible(controls_.Form1.Handle())) {
+    windows.SetForegroundWindow(controls_.Form1.Handle());
+  } else {
+    Restore();
+  }
+}
+
 void WindowVisibility::FormActivate() {
   context_.flags.ActivatedOnce = true;
   HideMainWindow();

@@ -38,9 +38,10 @@ class ShellTest : public WineTest {
   }
 };
 
-TEST_F(ShellTest, ASecondStartEndsWithExitCodeZeroAndAddsNoWindow) {
+TEST_F(ShellTest, ASecondStartShowsTheRunningProgramsWindowAndEndsWithExitCodeZero) {
   ASSERT_TRUE(StartProgram(std::nullopt));
   ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
 
   const auto started = std::chrono::steady_clock::now();
   ChildProcess& second = session().StartWine({"Ostrel.exe"}, programFolder().path(),
@@ -51,6 +52,9 @@ TEST_F(ShellTest, ASecondStartEndsWithExitCodeZeroAndAddsNoWindow) {
   EXPECT_EQ(*exitCode, 0);
   EXPECT_EQ(probe().MainWindowCount(), 1);
   EXPECT_TRUE(program().Running());
+  // The running one showed its window before the second start ended.
+  EXPECT_TRUE(MainWindowShown()) << "the window stayed hidden in the tray";
+  Screenshot("second-start");
   // Wine's own start of a process is most of this.
   RecordProperty("second_start_ms",
                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));

@@ -122,6 +122,17 @@ TEST_P(TrayCallback, DoesWhatTheMouseMessageCallsFor) {
 INSTANTIATE_TEST_SUITE_P(Table, TrayCallback, ::testing::ValuesIn(kTrayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Visibility, ALaterStartShowsTheHiddenWindowAsTheIconDoesAndRaisesAShownOne) {
+  Start(6);
+  const std::uint32_t showWindow = rig.desktop.RegisterWindowMessage("Ostrel_SHOW_WINDOW");
+  EXPECT_EQ(rig.application.UserMessage(showWindow, 0, 0), toolkit::MessageOutcome::Handled);
+  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow)));
+  rig.Forget();
+  rig.desktop.facts.visibleWindows.insert(kMainWindow);
+  rig.application.UserMessage(showWindow, 0, 0);
+  EXPECT_THAT(rig.Trace(), ElementsAre(Foreground(kMainWindow)));
+}
+
 TEST_F(Visibility, ADoubleClickOnTheHiddenWindowsIconShowsItOnce) {
   Start(6);
   for (std::intptr_t message : {0x0201, 0x0202, 0x0203, 0x0202}) Tray(message);

@@ -144,6 +144,8 @@ std::uint32_t SimDesktop::RegisterWindowMessage(const std::string& name) {
   return entry->second;
 }
 
+void SimDesktop::BroadcastMessage(std::uint32_t message) { Record("BroadcastMessage", {message}); }
+
 std::intptr_t SimDesktop::ShellExecute(WindowHandle owner, const char* verb, const char* file,
                                        const char* parameters, const char* directory,
                                        int showCommand) {

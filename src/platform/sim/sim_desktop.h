@@ -15,6 +15,7 @@
 //     ShowWindow(window, showCommand)         LoadLayeredAlpha()
 //     SetLayeredAlpha(window, alpha)          DeleteSystemMenuItem(window, item, flags)
 //     DragAcceptFiles(window, 1 or 0)         FinishDrop(drop)
+//     BroadcastMessage(message)
 //     ShellExecute(owner, verb, file, parameters, directory, showCommand)  (null for nullptr)
 //     MessageBox(owner, text, caption or null, style)
 //     NotifyIcon(operation, window, id, flags, callbackMessage, icon, tip as sent: 63 bytes at most)
@@ -159,6 +160,7 @@ class SimDesktop final : public CursorAndScreen,
   IconHandle LoadQuestionIcon() override { return facts.questionIcon; }
   // 0xC000 and up, one number for each name (matched regardless of case).
   std::uint32_t RegisterWindowMessage(const std::string& name) override;
+  void BroadcastMessage(std::uint32_t message) override;
 
   // --- ShellServices ---
   std::intptr_t ShellExecute(WindowHandle owner, const char* verb, const char* file,

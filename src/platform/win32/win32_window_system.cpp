@@ -77,4 +77,11 @@ std::uint32_t Win32WindowSystem::RegisterWindowMessage(const std::string& name) 
   return ::RegisterWindowMessageA(name.c_str());
 }
 
+void Win32WindowSystem::BroadcastMessage(std::uint32_t message) {
+  // The process that started last may hand the foreground on: the user's start was here.
+  ::AllowSetForegroundWindow(ASFW_ANY);
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutA(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, 5000, &result);
+}
+
 }  // namespace ostrel::platform::win32

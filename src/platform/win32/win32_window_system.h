@@ -24,6 +24,8 @@ class Win32WindowSystem final : public WindowSystem {
   void DragAcceptFiles(WindowHandle window, bool accept) override;
   IconHandle LoadQuestionIcon() override;
   std::uint32_t RegisterWindowMessage(const std::string& name) override;
+  // AllowSetForegroundWindow(ASFW_ANY), then SendMessageTimeoutA(HWND_BROADCAST, ...).
+  void BroadcastMessage(std::uint32_t message) override;
 
  private:
   void (*setLayeredWindowAttributes_)() = nullptr;  // the real type is known to the source only
