@@ -53,6 +53,8 @@ void WindowVisibility::WMTrayIcon(std::uintptr_t, std::intptr_t lParam) {
 void WindowVisibility::Restore1Click() { Restore(); }
 
 void WindowVisibility::Restore() {
+  // Transparent before it shows: a window hidden at full alpha would flash before its fade.
+  if (fade_.Fades()) fade_.MakeTransparent();
   ShowMainWindow();
   context_.platform.windows.SetForegroundWindow(controls_.Form1.Handle());
   if (fade_.Fades()) fade_.FadeIn();

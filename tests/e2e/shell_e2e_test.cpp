@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -318,6 +320,47 @@ TEST_F(FadeTest, OnMajorVersion5ShowingTheWindowFadesItIn) {
   Screenshot("faded-in");
   RecordProperty("list1_disabled_seen_ms",
                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(seenAt).count()));
+}
+
+TEST_F(FadeTest, AfterAMinimiseDuringTheFadeInTheNextShowStartsTransparent) {
+  ASSERT_TRUE(StartProgram(std::nullopt));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
+  // Shows the window from its icon; the probe reads its alpha in the moment it turns visible
+  // and, given a system command, posts it right then, inside the fade in.
+  int watches = 0;
+  const auto showAndReadAlpha = [&](std::optional<unsigned> sysCommand) -> std::optional<int> {
+    const auto log = outputFolder() / ("shown-alpha-" + std::to_string(++watches) + ".log");
+    std::vector<std::string> arguments{binaries().uiprobeExe.string(), "shown-alpha", "15000"};
+    if (sysCommand) arguments.push_back(std::to_string(*sysCommand));
+    ChildProcess& watch = session().StartWine(arguments, {}, log);
+    const auto output = [&] {
+      std::ifstream in(log);
+      return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    if (!PollUntil([&] { return output().find("watching") != std::string::npos; }, 15s, 50ms)) return std::nullopt;
+    ClickTrayIcon(MouseButton::Left);
+    if (!watch.WaitFor(20s)) return std::nullopt;
+    const std::string text = output();
+    const auto record = text.find("shown-alpha\t");
+    if (record == std::string::npos) return std::nullopt;
+    return std::stoi(text.substr(record + 12));
+  };
+
+  // The minimise lands inside the fade in: its fade out runs to the end and hides the window.
+  const std::optional<int> first = showAndReadAlpha(0xF020);
+  ASSERT_TRUE(first.has_value()) << "the first show";
+  ASSERT_TRUE(PollUntil([&] { return !MainWindowShown() && probe().List().Find("List1")->enabled; }, 10s, 100ms))
+      << "the minimise did not hide the window";
+  // Hidden, the window waits fully transparent, as at start-up, for its next fade in.
+  EXPECT_EQ(probe().Alpha(), 0);
+  const std::optional<int> next = showAndReadAlpha(std::nullopt);
+  ASSERT_TRUE(next.has_value()) << "the next show";
+  // A fade begins at 0; a glance later it has only begun to rise.
+  EXPECT_LT(*first, 128);
+  EXPECT_LT(*next, 128) << "the window showed opaque before its fade";
+  EXPECT_TRUE(PollUntil([&] { return probe().List().Find("List1")->enabled; }, 5s, 50ms));
+  EXPECT_TRUE(MainWindowShown());
 }
 
 }  // namespace

@@ -183,17 +183,19 @@ TEST_F(Visibility, TheFadeInRisesFrom0To254ByElapsedTimeThenSets255) {
 
   Tray(0x0201);
 
-  std::vector<int> expected;
+  // Transparent before it shows, then the fade.
+  std::vector<int> expected{0};
   for (int elapsed = 0; elapsed < 1000; ++elapsed) expected.push_back(elapsed * 255 / 1000);
   expected.push_back(255);
   EXPECT_EQ(Alphas(), expected);
-  EXPECT_EQ(expected[999], 254);
+  EXPECT_EQ(expected[1000], 254);
   EXPECT_THAT(listEnabled, ElementsAre(false));
   EXPECT_TRUE(form.List1.Enabled());
   const std::vector<std::string> trace = rig.Trace();
-  EXPECT_THAT(std::vector<std::string>(trace.begin(), trace.begin() + 4),
-              ElementsAre(Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow),
-                          "SetLayeredAlpha(" + std::to_string(kMainWindow) + ", 0)"));
+  const std::string transparent = "SetLayeredAlpha(" + std::to_string(kMainWindow) + ", 0)";
+  EXPECT_THAT(std::vector<std::string>(trace.begin(), trace.begin() + 5),
+              ElementsAre(transparent, Show(kMainWindow, 5), Show(kApplicationWindow, 5),
+                          Foreground(kMainWindow), transparent));
 }
 
 TEST_F(Visibility, TheFadeOutFallsFrom255To1ThenSets0AndHides) {
@@ -211,7 +213,7 @@ TEST_F(Visibility, RestoreOnAShownWindowFadesInAgainFromFullTransparency) {
   rig.desktop.facts.visibleWindows.insert(kMainWindow);
   ElapseAtPumps({500, 1000});
   form.Restore1.UserClicked();
-  EXPECT_THAT(Alphas(), ElementsAre(0, 127, 255));
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 127, 255));
 }
 
 TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnce) {
@@ -221,10 +223,11 @@ TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnc
   ElapseAtPumps({100, 200, 500, 800, 1200, 1300});
   rig.desktop.At(200, [this] { form.UserMessage(0x0112, 0xF020, 0); });
   Tray(0x0201);
-  // In: 0 at 0 ms and 25 at 100 ms; out: 255 at its start, 255 - 300 * 255 / 1000 = 179 and
-  // 255 - 600 * 255 / 1000 = 102, then 0 after its 1000 ms; the fade-in then ends at its next
-  // test and sets 255.
-  EXPECT_THAT(Alphas(), ElementsAre(0, 25, 255, 179, 102, 0, 255));
+  // 0 before the show; in: 0 at 0 ms and 25 at 100 ms; out: 255 at its start,
+  // 255 - 300 * 255 / 1000 = 179 and 255 - 600 * 255 / 1000 = 102, then 0 after its 1000 ms; the
+  // fade-in then ends at its next test and, the window being hidden now, leaves it at 0, so
+  // that the next show does not flash at full alpha.
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 25, 255, 179, 102, 0, 0));
   EXPECT_TRUE(form.List1.Enabled());
   // The minimise's hide came after its fade-out, inside the fade-in.
   const auto shows = rig.desktop.CallsNamed("ShowWindow");

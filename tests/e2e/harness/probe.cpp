@@ -166,6 +166,8 @@ std::string Probe::EndSession(bool ending) {
   return OnlyRecord(Run({"end-session", ending ? "1" : "0"}), "end-session").at(0);
 }
 
+int Probe::Alpha() { return std::stoi(OnlyRecord(Run({"alpha"}), "alpha").at(0)); }
+
 int Probe::MainWindowCount() { return std::stoi(OnlyRecord(Run({"forms"}), "forms").at(0)); }
 
 Probe::ProcessMemory Probe::Memory() {

@@ -58,6 +58,8 @@ class Probe {
   // or "none" when the program was gone before it answered.
   std::string EndSession(bool ending);
   int MainWindowCount();
+  // The alpha of the main window, a layered one (major version 5).
+  int Alpha();
   struct ProcessMemory {
     long long privateBytes = 0;
     long long workingSet = 0;

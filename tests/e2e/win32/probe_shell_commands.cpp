@@ -21,6 +21,10 @@ const char kShellProbeUsage[] =
     "  syscommand <number>        posts WM_SYSCOMMAND to the main window\n"
     "  end-session <0|1>          WM_QUERYENDSESSION (a logoff) to the main window, then\n"
     "                             WM_ENDSESSION with 0 (cancelled) or 1: end-session <answer>\n"
+    "  alpha                      the main window's alpha (a layered window): alpha <alpha>\n"
+    "  shown-alpha <ms> [<sys>]   prints watching, waits up to ms for the hidden main window to\n"
+    "                             show and reads its alpha at once: shown-alpha <alpha>; then\n"
+    "                             posts the system command <sys>, if given\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
     "  memory                     the program's private bytes and working set: memory <p> <w>\n";
 
@@ -98,6 +102,39 @@ int EndSession(const std::vector<std::wstring>& arguments, std::string& out) {
   return 0;
 }
 
+BYTE AlphaOf(HWND window) {
+  COLORREF key = 0;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags)) throw ProbeError("the window is not layered");
+  return alpha;
+}
+
+int Alpha(std::string& out) {
+  out += "alpha\t" + std::to_string(AlphaOf(MainWindowOrThrow())) + "\n";
+  return 0;
+}
+
+// What the user sees in the first moment of a show: the alpha the window has when it turns visible.
+int ShownAlpha(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2 && arguments.size() != 3) throw ProbeError("shown-alpha needs a time-out");
+  HWND main = MainWindowOrThrow();
+  if (IsWindowVisible(main)) throw ProbeError("the main window is shown already");
+  const DWORD timeout = std::wcstoul(arguments[1].c_str(), nullptr, 10);
+  // At once, so that the test knows when to show the window.
+  const char watching[] = "watching\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), watching, sizeof watching - 1, &written, nullptr);
+  const DWORD start = GetTickCount();
+  while (!IsWindowVisible(main)) {
+    if (GetTickCount() - start > timeout) throw ProbeError("the main window did not show");
+  }
+  out += "shown-alpha\t" + std::to_string(AlphaOf(main)) + "\n";
+  if (arguments.size() == 3)
+    PostMessageW(main, WM_SYSCOMMAND, std::wcstoul(arguments[2].c_str(), nullptr, 0), 0);
+  return 0;
+}
+
 int Forms(std::string& out) {
   int count = 0;
   for (HWND window = FindWindowExW(nullptr, nullptr, toolkit::win32::kFormClass, nullptr); window;
@@ -131,6 +168,8 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"at") return At(arguments, out);
   if (command == L"syscommand") return SysCommand(arguments);
   if (command == L"end-session") return EndSession(arguments, out);
+  if (command == L"alpha") return Alpha(out);
+  if (command == L"shown-alpha") return ShownAlpha(arguments, out);
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);
   return std::nullopt;
