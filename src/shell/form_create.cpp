@@ -28,6 +28,8 @@ std::string FolderOf(std::string fileName) {
 }  // namespace
 
 void TForm1::FormCreate() {
+  // The window's scale for its monitor, before anything measures a control.
+  ApplyDpi(Context.platform.windows.GetDpiForWindow(Handle()));
   platform::Kernel& kernel = Context.platform.kernel;
   // 1. The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
   // file beside the program; the store reaches it through the wide path of the same folder.

@@ -193,6 +193,12 @@ bool Form::UserCloseRequested() {
   return granted;
 }
 
+void Form::UserDpiChanged(std::int32_t dpi, Rect suggested) {
+  Dispatch([&] {
+    if (OnDpiChanged) OnDpiChanged(dpi, suggested);
+  });
+}
+
 bool Form::UserQueryEndSession() {
   if (!OnQueryEndSession) return UserCloseRequested();
   Dispatch([this] { OnQueryEndSession(); });

@@ -34,13 +34,13 @@ struct ExpectedControl {
 // clang-format off
 constexpr ExpectedControl kExpected[] = {
     {"Image1",    {0, 0, 209, 281},     std::nullopt,       true,  true,  std::nullopt, ""},
-    {"Label1",    {120, 320, 96, 13},   "Symbol Scale:",    true,  true,  std::nullopt, ""},
+    {"Label1",    {120, 320, 112, 13},  "Symbol Scale:",    true,  true,  std::nullopt, ""},
     {"Button1",   {8, 288, 89, 25},     "Start",            true,  true,  std::nullopt, ""},
     {"Button2",   {112, 288, 99, 25},   "Record",           true,  true,  std::nullopt, ""},
     {"List1",     {208, 0, 49, 281},    std::nullopt,       true,  true,  std::nullopt, ""},
     {"Button3",   {232, 288, 75, 25},   "Delete",           true,  true,  std::nullopt, ""},
     {"List2",     {256, 0, 329, 281},   std::nullopt,       true,  true,  std::nullopt, ""},
-    {"CB2",       {8, 320, 105, 17},    "Advanced Record",  true,  true,  0,            ""},
+    {"CB2",       {8, 320, 112, 17},    "Advanced Record",  true,  true,  0,            ""},
     {"Button4",   {-100, 120, 75, 25},  "Hide",             true,  false, std::nullopt, ""},
     {"GB",        {320, 280, 185, 41},  "",                 true,  true,  std::nullopt, ""},
     {"UseMouse",  {3, 7, 166, 17},      "Use mouse button", true,  true,  0,            "GB"},

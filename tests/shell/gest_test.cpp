@@ -41,13 +41,13 @@ struct Expected {
 
 const Expected kControls[] = {
     {"Image1", typeid(toolkit::Image), "", 0, 0, 209, 281, -1, true, true, ""},
-    {"Label1", typeid(toolkit::Label), "", 120, 320, 96, 13, -1, true, true, "Symbol Scale:"},
+    {"Label1", typeid(toolkit::Label), "", 120, 320, 112, 13, -1, true, true, "Symbol Scale:"},
     {"Button1", typeid(toolkit::Button), "", 8, 288, 89, 25, 0, true, true, "Start"},
     {"Button2", typeid(toolkit::Button), "", 112, 288, 99, 25, 1, true, true, "Record"},
     {"List1", typeid(toolkit::ListBox), "", 208, 0, 49, 281, 2, true, true, ""},
     {"Button3", typeid(toolkit::Button), "", 232, 288, 75, 25, 3, true, true, "Delete"},
     {"List2", typeid(toolkit::ListBox), "", 256, 0, 329, 281, 4, true, true, ""},
-    {"CB2", typeid(toolkit::CheckBox), "", 8, 320, 105, 17, 5, true, true, "Advanced Record"},
+    {"CB2", typeid(toolkit::CheckBox), "", 8, 320, 112, 17, 5, true, true, "Advanced Record"},
     {"Button4", typeid(toolkit::Button), "", -100, 120, 75, 25, 6, true, false, "Hide"},
     {"GB", typeid(toolkit::GroupBox), "", 320, 280, 185, 41, 7, true, true, ""},
     {"UseMouse", typeid(toolkit::CheckBox), "GB", 3, 7, 166, 17, 0, true, true, "Use mouse button"},

@@ -26,7 +26,7 @@
 //     SetCurrentDirectory(path)               ExitProcess(exitCode)
 //     InstallHook()   UnInstallHook()   UnInstallHookKB()   ParseScript(command)
 //   Pure reads (cursor, tick count, screen size, foreground and desktop window, window rect, style
-//   and visibility, the question icon, registered message numbers, drop queries, module name,
+//   and visibility, DPI, the question icon, registered message numbers, drop queries, module name,
 //   parser availability) are not recorded: the polling loops make thousands of them.
 // - Facts: the public `facts` member holds what the desktop answers; a test may change it at any
 //   time, also from inside an event. The calls that change the desktop update it (ShowWindow,
@@ -52,6 +52,7 @@ namespace ostrel::platform::sim {
 struct DesktopFacts {
   std::int32_t screenWidth = 1024;
   std::int32_t screenHeight = 768;
+  std::int32_t dpi = 96;  // every window's
 
   WindowHandle foregroundWindow = 0;
   WindowHandle desktopWindow = 0x10010;
@@ -161,6 +162,7 @@ class SimDesktop final : public CursorAndScreen,
   // 0xC000 and up, one number for each name (matched regardless of case).
   std::uint32_t RegisterWindowMessage(const std::string& name) override;
   void BroadcastMessage(std::uint32_t message) override;
+  std::int32_t GetDpiForWindow(WindowHandle) override { return facts.dpi; }
 
   // --- ShellServices ---
   std::intptr_t ShellExecute(WindowHandle owner, const char* verb, const char* file,

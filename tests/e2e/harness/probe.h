@@ -58,6 +58,8 @@ class Probe {
   // or "none" when the program was gone before it answered.
   std::string EndSession(bool ending);
   int MainWindowCount();
+  // The width of the text in the program's face at that pixel height, as this system draws it.
+  int TextWidth(int fontHeight, std::string_view utf8Text);
   // The alpha of the main window, a layered one (major version 5).
   int Alpha();
   struct ProcessMemory {

@@ -25,6 +25,8 @@ const char kShellProbeUsage[] =
     "  shown-alpha <ms> [<sys>]   prints watching, waits up to ms for the hidden main window to\n"
     "                             show and reads its alpha at once: shown-alpha <alpha>; then\n"
     "                             posts the system command <sys>, if given\n"
+    "  text-width <height> <text> the width of the text in MS Shell Dlg of that pixel height,\n"
+    "                             the program's face: text-width <pixels>\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
     "  memory                     the program's private bytes and working set: memory <p> <w>\n";
 
@@ -135,6 +137,24 @@ int ShownAlpha(const std::vector<std::wstring>& arguments, std::string& out) {
   return 0;
 }
 
+int TextWidth(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 3) throw ProbeError("text-width needs a height and a text");
+  const int height = static_cast<int>(std::wcstol(arguments[1].c_str(), nullptr, 10));
+  const std::wstring text = UnescapeArgument(arguments[2]);
+  HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  const BOOL measured = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+  if (!measured) throw ProbeError("cannot measure the text");
+  out += "text-width\t" + std::to_string(size.cx) + "\n";
+  return 0;
+}
+
 int Forms(std::string& out) {
   int count = 0;
   for (HWND window = FindWindowExW(nullptr, nullptr, toolkit::win32::kFormClass, nullptr); window;
@@ -170,6 +190,7 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"end-session") return EndSession(arguments, out);
   if (command == L"alpha") return Alpha(out);
   if (command == L"shown-alpha") return ShownAlpha(arguments, out);
+  if (command == L"text-width") return TextWidth(arguments, out);
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);
   return std::nullopt;
