@@ -20,10 +20,12 @@ const DesignedControl& DesignOf(std::string_view name) {
   throw std::runtime_error("no design row");
 }
 
-platform::Rect Expected(std::string_view name, int width, int height) {
+platform::Rect Expected(std::string_view name, int width, int height, int dpi = 96) {
   const DesignedControl& design = DesignOf(name);
+  using ostrel::testing::AtDpi;
   const ostrel::testing::Place place = ostrel::testing::LaidOut(
-      name, {design.left, design.top, design.width, design.height}, width, height);
+      name, {AtDpi(design.left, dpi), AtDpi(design.top, dpi), AtDpi(design.width, dpi), AtDpi(design.height, dpi)},
+      width, height, dpi);
   return {place.left, place.top, place.left + place.width, place.top + place.height};
 }
 
@@ -47,6 +49,38 @@ TEST(Layout, EveryControlStandsWhereTheTableSaysAtTwoClientSizes) {
     for (const ostrel::testing::LayoutRow& row : ostrel::testing::kExpectedLayout) expectPlaced(row.name);
     for (const std::string_view name : kUnmoved) expectPlaced(name);
   }
+}
+
+TEST(Layout, AtTheMonitorsDpiTheSizesTheFontAndTheLayoutScaleAndFollowADpiChange) {
+  testing::ShellRig rig;
+  rig.desktop.facts.dpi = 144;
+  rig.Start();
+  TForm1& form = rig.form;
+  EXPECT_EQ(form.Width(), 894);
+  EXPECT_EQ(form.Height(), 606);
+  EXPECT_EQ(form.MinWidth(), 894);
+  EXPECT_EQ(form.MinHeight(), 606);
+  EXPECT_EQ(form.Font().height, -17) << "-11 at 96 DPI, halves away from zero";
+  EXPECT_EQ(form.List1.ItemHeight(), 20);
+  const auto expectAllPlaced = [&](int width, int height, int dpi) {
+    for (const ostrel::testing::LayoutRow& row : ostrel::testing::kExpectedLayout)
+      EXPECT_EQ(Find(form, row.name).BoundsRect(), Expected(row.name, width, height, dpi))
+          << row.name << " at " << dpi << " DPI";
+    for (const std::string_view name : kUnmoved)
+      EXPECT_EQ(Find(form, name).BoundsRect(), Expected(name, width, height, dpi)) << name;
+  };
+  form.UserResized({0, 0, 894, 606}, 884, 568);
+  expectAllPlaced(884, 568, 144);
+  // The preview draws in screen pixels: its scale is the field's, whatever the DPI.
+  EXPECT_EQ(form.SE.Text(), "15");
+
+  // Moved to a monitor at 120 DPI: the suggested bounds, laid out at that DPI.
+  form.UserDpiChanged(120, {10, 20, 10 + 745, 20 + 505});
+  EXPECT_EQ(form.MinWidth(), 745);
+  EXPECT_EQ(form.MinHeight(), 505);
+  EXPECT_EQ(form.Font().height, -14);
+  form.UserResized({10, 20, 755, 525}, 737, 470);
+  expectAllPlaced(737, 470, 120);
 }
 
 TEST(Layout, TheFirstSizeReportLaysOutAndOnlyAnActivatedWindowResizesThePreviewBitmap) {
