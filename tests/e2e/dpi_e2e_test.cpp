@@ -1,6 +1,7 @@
 // The window at 96, 120 and 144 DPI (the prefix's LogPixels), in both languages: its size, its
 // smallest size, the design's bounds and the layout's distances all at that DPI, every control
-// inside the window and every caption whole in the font of that DPI.
+// inside the window and every caption whole in the font of that DPI. At 144 DPI it also takes the
+// README's second picture (window-144dpi.png in its output folder).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 
 #include "e2e/expected_layout.h"
 #include "e2e/harness/polling.h"
+#include "e2e/harness/screenshot.h"
 #include "e2e/harness/wine_test.h"
 #include "shell/window_design.h"
 
@@ -36,7 +38,11 @@ class DpiTest : public WineTest, public ::testing::WithParamInterface<DpiCase> {
 
 TEST_P(DpiTest, TheWindowItsControlsAndItsTextsScaleWithTheDpi) {
   const int dpi = GetParam().dpi;
-  ASSERT_TRUE(StartProgram("[Main]\r\nLanguage=" + std::string(GetParam().language) + "\r\n"));
+  // Three gestures and a catalogue, in the case's language.
+  std::string stored = ReadFixture("three_gestures.ini");
+  stored.replace(stored.find("Language=English"), 16, "Language=" + std::string(GetParam().language));
+  stored.replace(stored.find("Scale=10\r\n"), 10, "Scale=10\r\nx2=90\r\ny2=330\r\n");  // the start point
+  ASSERT_TRUE(StartProgram(stored));
   ASSERT_TRUE(ShowFromTray());
   std::this_thread::sleep_for(300ms);  // the first layout after the show
   const WindowSnapshot window = probe().List();
@@ -83,6 +89,13 @@ TEST_P(DpiTest, TheWindowItsControlsAndItsTextsScaleWithTheDpi) {
     EXPECT_LE(needed, control->bounds.width) << name << " cuts \"" << control->text << "\"";
   }
   Screenshot("dpi-" + std::to_string(dpi) + "-" + GetParam().language);
+  // The README's picture at 144 DPI: the window alone, the first gesture drawn in the preview.
+  if (dpi == 144 && GetParam().language == std::string("English")) {
+    input().MouseMove({5, 5});  // no tooltip in the picture
+    probe().Select("List1", 2);
+    std::this_thread::sleep_for(500ms);
+    TakeWindowScreenshot(session(), probe().List().window.outer, outputFolder() / "window-144dpi.png");
+  }
 
   // Smaller than its design at this DPI the window cannot get.
   const Bounds outer = window.window.outer;
