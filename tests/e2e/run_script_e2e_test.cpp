@@ -57,14 +57,18 @@ TEST(RunScriptTest, WithoutADisplayItsScreenshotShowsTheWindowThatAClickOnTheIco
           : "WINEPREFIX='" + (cache / "ostrel" / "wine").string() + "' wineserver -k; kill \"$(cat '" +
                 (SourceTree() / "dist" / "run" / "xvfb.pid").string() + "')\"";
   RunCommand({{"bash", "-c", stopCommand}, {}, {}}, 30s);
-  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  // The script's own log of Wine and Xvfb, beside the test's output.
+  std::filesystem::create_directories(TestOutputFolder());
+  for (const char* log : {"wine.log", "xvfb.log"})
+    if (const auto file = SourceTree() / "dist" / "run" / log; std::filesystem::exists(file))
+      std::filesystem::copy_file(file, TestOutputFolder() / log, std::filesystem::copy_options::overwrite_existing);
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err << "(logs in " << TestOutputFolder() << ")";
 
   EXPECT_THAT(run.out, HasSubstr("tray icon at x 1012, y 757"));
   std::smatch shot;
   ASSERT_TRUE(std::regex_search(run.out, shot, std::regex("screenshot: (\\S+)"))) << run.out;
   const std::filesystem::path screenshot = shot[1].str();
   ASSERT_TRUE(std::filesystem::exists(screenshot));
-  std::filesystem::create_directories(TestOutputFolder());
   std::filesystem::copy_file(screenshot, TestOutputFolder() / "screenshot.png",
                              std::filesystem::copy_options::overwrite_existing);
   // The window sits in the middle of the 1024 x 768 desktop: there the desktop's blue is gone.
