@@ -84,6 +84,13 @@ class WindowSystem {
   // Waits for the user's next left click anywhere on the screen, handling messages meanwhile; the
   // click reaches no window. Its screen point, or nothing when the user pressed Esc instead.
   virtual std::optional<Point> PickPoint() = 0;
+  // Sends the message to every unowned top-level window, hidden ones too, and returns once they
+  // have handled it (a hung window is skipped); any process that handles it may then bring its
+  // window to the front.
+  virtual void BroadcastMessage(std::uint32_t message) = 0;
+  // The dots per inch of the window's monitor (GetDpiForWindow where the system has it, else the
+  // screen's); 96 is the scale of 100 %.
+  virtual std::int32_t GetDpiForWindow(WindowHandle window) = 0;
 };
 
 // The shell: opening commands, message boxes, the notification-area icon, dropped files.

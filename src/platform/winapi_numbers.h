@@ -21,6 +21,7 @@ inline constexpr std::uint32_t WmLButtonUp = 0x0202;
 inline constexpr std::uint32_t WmLButtonDblClk = 0x0203;
 inline constexpr std::uint32_t WmRButtonDown = 0x0204;
 inline constexpr std::uint32_t WmRButtonUp = 0x0205;
+inline constexpr std::uint32_t WmContextMenu = 0x007B;
 inline constexpr std::uint32_t WmMButtonDown = 0x0207;
 inline constexpr std::uint32_t WmMButtonUp = 0x0208;
 inline constexpr std::uint32_t WmMouseWheel = 0x020A;

@@ -6,6 +6,7 @@
 #include "platform/winapi_numbers.h"
 #include "shell/control_ids.h"
 #include "shell/gest.h"
+#include "shell/single_instance.h"
 #include "shell/store_load.h"
 #include "shell/version.h"
 #include "toolkit/application.h"
@@ -24,6 +25,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& fileName) {
 }  // namespace
 
 void TForm1::FormCreate() {
+  // The window's scale for its monitor, before anything measures a control.
+  ApplyDpi(Context.platform.windows.GetDpiForWindow(Handle()));
   platform::Kernel& kernel = Context.platform.kernel;
   // 1. The program's folder is the current directory, so that the store's ".\Gesture.ini" is the
   // file beside the program; the store reaches it through the wide path of the same folder.
@@ -57,6 +60,12 @@ void TForm1::FormCreate() {
     application->Messages().Set(
         Context.platform.windows.RegisterWindowMessage(TaskbarCreatedMessage),
         [this](std::uintptr_t, std::intptr_t) { Tray.Add(); });
+  // A later start of the program asks for the window (the application window, unowned, hears a
+  // broadcast that a hidden owned form would not).
+  if (toolkit::Application* application = GetApplication())
+    application->Messages().Set(
+        Context.platform.windows.RegisterWindowMessage(ShowRunningInstanceMessage),
+        [this](std::uintptr_t, std::intptr_t) { Visibility.SecondStart(); });
   // 12.
   Preview.TakeImageBounds();
   // 13.

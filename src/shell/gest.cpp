@@ -15,16 +15,11 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
               [this](const std::string& fileName) { return OpenStore(fileName); },
               [this] { ProcessMessages(); }) {
   SetIcon(icon);
-  // The system's dialog face for the design's 8-point MS Sans Serif: the raster MS Sans Serif has
-  // the glyphs of one code page only, and the Russian texts would show as boxes on any system
-  // whose code page is not Cyrillic.
-  SetFont(toolkit::FontSpec{.nameUtf8 = "MS Shell Dlg", .height = -11});
-  SetMinSize(kDesignWidth, kDesignHeight);
-  SetBounds(0, 0, kDesignWidth, kDesignHeight);
   SetCenteredOnScreen(true);
   SetKeyPreview(true);
   LayOutDesign();
   SetInitialState();
+  ApplyDpi(kDesignDpi);
   ApplyLanguageTexts(*this, 0);
 
   OnCreate = [this] { FormCreate(); };
@@ -33,6 +28,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   // Recording and preview; the preview follows the layout on a resize.
   OnKeyPress = [this](char& key) { Recorder.FormKeyPress(key); };
   OnResize = [this] { FormResize(); };
+  OnDpiChanged = [this](std::int32_t dpi, toolkit::Rect suggested) { FormDpiChanged(dpi, suggested); };
   Image1.OnMouseUp = [this](toolkit::MouseButton button, std::int32_t x, std::int32_t y) {
     Preview.Image1MouseUp(button, x, y);
   };
@@ -79,6 +75,8 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   // The tray, showing and hiding, about, autostart and the end.
   OnActivate = [this] { Visibility.FormActivate(); };
   OnCloseQuery = [this](bool& canClose) { Closing.FormCloseQuery(canClose); };
+  OnQueryEndSession = [this] { Closing.FormQueryEndSession(); };
+  OnEndSession = [this](bool ending) { Closing.FormEndSession(ending); };
   Messages().Set(WM_TRAYICON, [this](std::uintptr_t wParam, std::intptr_t lParam) {
     Visibility.WMTrayIcon(wParam, lParam);
   });
@@ -108,6 +106,37 @@ void TForm1::ProcessMessages() {
 void TForm1::FormResize() {
   LayOutControls(*this);
   Preview.FormResize();
+}
+
+void TForm1::ApplyDpi(std::int32_t dpi) {
+  Scaling.dpi = dpi > 0 ? dpi : kDesignDpi;
+  // The system's dialog face for the design's 8-point MS Sans Serif: the raster MS Sans Serif has
+  // the glyphs of one code page only, and the Russian texts would show as boxes on any system
+  // whose code page is not Cyrillic.
+  List1.SetItemHeight(Scaling(13));
+  List2.SetItemHeight(Scaling(13));
+  std::size_t row = 0;
+#define OSTREL_SCALE_CONTROL(kind, name, ...)                                               \
+  {                                                                                          \
+    const DesignedControl& design = kDesign[row++];                                          \
+    name.SetBounds(Scaling(design.left), Scaling(design.top), Scaling(design.width),         \
+                   Scaling(design.height));                                                  \
+  }
+  OSTREL_MAIN_WINDOW_DESIGN(OSTREL_SCALE_CONTROL)
+#undef OSTREL_SCALE_CONTROL
+  // The system's dialog face for the design's 8-point MS Sans Serif: the raster MS Sans Serif has
+  // the glyphs of one code page only, and the Russian texts would show as boxes on any system
+  // whose code page is not Cyrillic.
+  SetFont(toolkit::FontSpec{.nameUtf8 = "MS Shell Dlg", .height = Scaling(-11)});
+  SetMinSize(Scaling(kDesignWidth), Scaling(kDesignHeight));
+  // Last: a new size lays the controls out from their bounds at this DPI.
+  SetBounds(Left(), Top(), Scaling(kDesignWidth), Scaling(kDesignHeight));
+}
+
+void TForm1::FormDpiChanged(std::int32_t dpi, toolkit::Rect suggested) {
+  ApplyDpi(dpi);
+  SetBounds(suggested.left, suggested.top, suggested.Width(), suggested.Height());
+  FormResize();
 }
 
 void TForm1::LangChange() {
@@ -145,8 +174,6 @@ void TForm1::LayOutDesign() {
 }
 
 void TForm1::SetInitialState() {
-  List1.SetItemHeight(13);
-  List2.SetItemHeight(13);
   List2.SetTag(-2);  // no row: the first left click on a row only remembers it
   List2.SetPopupMenu(&Act);
   MSL.SetStyle(toolkit::ComboStyle::DropDown);

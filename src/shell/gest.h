@@ -24,6 +24,7 @@
 #include "shell/tray_icon.h"
 #include "shell/window_design.h"
 #include "shell/window_fade.h"
+#include "shell/window_scale.h"
 #include "shell/window_visibility.h"
 #include "toolkit/toolkit.h"
 #include "trigger/hook_bridge.h"
@@ -41,6 +42,13 @@ class TForm1 : public toolkit::Form {
   void LangChange();
   // The resize handler: the layout for the new client size, then the preview.
   void FormResize();
+  // The window's scale for the DPI of its monitor: the design bounds, the smallest size, the
+  // font and the lists' rows at that DPI (the layout follows at the next resize).
+  void ApplyDpi(std::int32_t dpi);
+  // WM_DPICHANGED: the scale of the new DPI, then the bounds the system suggests, laid out.
+  void FormDpiChanged(std::int32_t dpi, toolkit::Rect suggested);
+  // The pixels of the design at the window's DPI.
+  WindowScale Scaling;
 
   // A store object over Gesture.ini for one handler, the name spelled as the handler spells it.
   model::GestureStore OpenStore(const std::string& fileName = ".\\Gesture.ini") const;

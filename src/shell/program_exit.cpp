@@ -7,12 +7,7 @@
 namespace ostrel::shell {
 
 void ProgramExit::FormCloseQuery(bool&) {
-  context_.platform.hooks.UnInstallHook();
-  context_.platform.hooks.UnInstallHookKB();
-  model::ProgramFlags& flags = context_.flags;
-  flags.Idle = true;
-  flags.ReplayRunning = false;
-  flags.StartPointDrag = false;
+  StopTheTrigger();
   try {
     SaveLanguageAndScale();
   } catch (const std::exception& error) {
@@ -20,6 +15,33 @@ void ProgramExit::FormCloseQuery(bool&) {
     if (toolkit::Application* application = controls_.Form1.GetApplication())
       application->HandleException(error);
   }
+  EndTheProcess();
+}
+
+void ProgramExit::FormQueryEndSession() {
+  try {
+    SaveLanguageAndScale();
+  } catch (const std::exception&) {
+    // Said nowhere: the session is ending, and Gesture.ini keeps what it held.
+  }
+}
+
+void ProgramExit::FormEndSession(bool ending) {
+  if (!ending) return;
+  StopTheTrigger();
+  EndTheProcess();
+}
+
+void ProgramExit::StopTheTrigger() {
+  context_.platform.hooks.UnInstallHook();
+  context_.platform.hooks.UnInstallHookKB();
+  model::ProgramFlags& flags = context_.flags;
+  flags.Idle = true;
+  flags.ReplayRunning = false;
+  flags.StartPointDrag = false;
+}
+
+void ProgramExit::EndTheProcess() {
   tray_.Delete();
   context_.platform.kernel.ExitProcess(0);
 }

@@ -2,8 +2,10 @@
 
 namespace ostrel::shell {
 
-void EndUnlessAlone(platform::Kernel& kernel) {
-  if (!kernel.AcquireInstanceEvent(InstanceEventName, InstanceWaitMilliseconds)) kernel.ExitProcess(0);
+void EndUnlessAlone(platform::Kernel& kernel, platform::WindowSystem& windows) {
+  if (kernel.AcquireInstanceEvent(InstanceEventName, InstanceWaitMilliseconds)) return;
+  windows.BroadcastMessage(windows.RegisterWindowMessage(ShowRunningInstanceMessage));
+  kernel.ExitProcess(0);
 }
 
 }  // namespace ostrel::shell

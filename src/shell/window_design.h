@@ -8,16 +8,18 @@
 #include <cstdint>
 #include <string_view>
 
-// CONTROL(kind, name, parent, left, top, width, height, tab order); parent is Form or GB.
+// CONTROL(kind, name, parent, left, top, width, height, tab order); parent is Form or GB. CB2 and
+// Label1 reach to the next control (Label1 and SE), so that "Advanced Record" and the Russian
+// "Масштаб символа:" stay whole at every DPI.
 #define OSTREL_MAIN_WINDOW_DESIGN(CONTROL)                  \
   CONTROL(Image, Image1, Form, 0, 0, 209, 281, -1)          \
-  CONTROL(Label, Label1, Form, 120, 320, 96, 13, -1)        \
+  CONTROL(Label, Label1, Form, 120, 320, 112, 13, -1)       \
   CONTROL(Button, Button1, Form, 8, 288, 89, 25, 0)         \
   CONTROL(Button, Button2, Form, 112, 288, 99, 25, 1)       \
   CONTROL(ListBox, List1, Form, 208, 0, 49, 281, 2)         \
   CONTROL(Button, Button3, Form, 232, 288, 75, 25, 3)       \
   CONTROL(ListBox, List2, Form, 256, 0, 329, 281, 4)        \
-  CONTROL(CheckBox, CB2, Form, 8, 320, 105, 17, 5)          \
+  CONTROL(CheckBox, CB2, Form, 8, 320, 112, 17, 5)          \
   CONTROL(Button, Button4, Form, -100, 120, 75, 25, 6)      \
   CONTROL(GroupBox, GB, Form, 320, 280, 185, 41, 7)         \
   CONTROL(CheckBox, UseMouse, GB, 3, 7, 166, 17, 0)         \

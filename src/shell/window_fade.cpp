@@ -45,7 +45,8 @@ void WindowFade::Fade(AlphaOf alphaOf, std::uint8_t finalAlpha) {
     // The difference of two tick counts, right across the counter's wrap.
     FadeElapsed = static_cast<std::int32_t>(clock.GetTickCount() - FadeStart);
   }
-  SetAlpha(finalAlpha);
+  const bool hiddenMeanwhile = !context_.platform.windows.IsWindowVisible(controls_.Form1.Handle());
+  SetAlpha(hiddenMeanwhile ? 0 : finalAlpha);
   controls_.List1.SetEnabled(list1WasEnabled);
 }
 

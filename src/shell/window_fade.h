@@ -33,7 +33,10 @@ class WindowFade {
   // Whether the window fades (major version 5).
   bool Fades() const { return OsMajorVersion == 5; }
 
-  // Alpha 0 to 254 by elapsed time, then 255.
+  // Alpha 0: set before the window shows, so that it shows nothing until its fade in begins.
+  void MakeTransparent() { SetAlpha(0); }
+  // Alpha 0 to 254 by elapsed time, then 255; 0 instead when the window was hidden meanwhile (a
+  // minimise inside the fade in), so that it waits transparent for its next show.
   void FadeIn();
   // Alpha 255 down to 1 by elapsed time, then 0.
   void FadeOut();

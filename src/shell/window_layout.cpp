@@ -12,7 +12,7 @@ namespace {
 constexpr std::int32_t kKeep = std::numeric_limits<std::int32_t>::min();
 
 // One control's place: left and width count back from the client width W, top and height from
-// the client height H (left W - 332 is written 332).
+// the client height H (left W - 332 is written 332), in pixels at 96 DPI.
 struct LayoutRow {
   toolkit::Control& (*control)(TForm1&);
   std::int32_t left, top, width, height;
@@ -45,8 +45,9 @@ const LayoutRow kLayout[] = {
 };
 // clang-format on
 
-std::int32_t From(std::int32_t size, std::int32_t back, std::int32_t kept) {
-  return back == kKeep ? kept : size - back;
+// The distances count at the window's DPI.
+std::int32_t From(std::int32_t size, std::int32_t back, std::int32_t kept, const WindowScale& scale) {
+  return back == kKeep ? kept : size - scale(back);
 }
 
 }  // namespace
@@ -56,9 +57,11 @@ void LayOutControls(TForm1& form) {
   const std::int32_t height = form.ClientHeight();
   for (const LayoutRow& row : kLayout) {
     toolkit::Control& control = row.control(form);
-    control.SetBounds(From(width, row.left, control.Left()), From(height, row.top, control.Top()),
-                      From(width, row.width, control.Width()),
-                      From(height, row.height, control.Height()));
+    const WindowScale& scale = form.Scaling;
+    control.SetBounds(From(width, row.left, control.Left(), scale),
+                      From(height, row.top, control.Top(), scale),
+                      From(width, row.width, control.Width(), scale),
+                      From(height, row.height, control.Height(), scale));
   }
 }
 

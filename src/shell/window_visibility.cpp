@@ -28,8 +28,11 @@ void WindowVisibility::WMTrayIcon(std::uintptr_t, std::intptr_t lParam) {
   if (lParam == static_cast<std::intptr_t>(winapi::WmLButtonDown)) {
     // Only the first press of a double-click finds the window hidden.
     if (!windows.IsWindowVisible(controls_.Form1.Handle())) Restore();
-  } else if (lParam == static_cast<std::intptr_t>(winapi::WmRButtonDown)) {
-    // In front first, so that the menu closes when the user clicks elsewhere.
+  } else if (lParam == static_cast<std::intptr_t>(winapi::WmRButtonUp) ||
+             lParam == static_cast<std::intptr_t>(winapi::WmContextMenu)) {
+    // On the release, as the system's own tray menus open: a menu opened on the press is still
+    // inside that click and does not close on a click elsewhere or Esc. In front first, so that
+    // the menu closes when the user clicks elsewhere.
     windows.SetForegroundWindow(controls_.Form1.Handle());
     const platform::Point cursor = context_.platform.cursor.GetCursorPos();
     controls_.PM.Popup(cursor.x, cursor.y);
@@ -39,6 +42,8 @@ void WindowVisibility::WMTrayIcon(std::uintptr_t, std::intptr_t lParam) {
 void WindowVisibility::Restore1Click() { Restore(); }
 
 void WindowVisibility::Restore() {
+  // Transparent before it shows: a window hidden at full alpha would flash before its fade.
+  if (fade_.Fades()) fade_.MakeTransparent();
   ShowMainWindow();
   context_.platform.windows.SetForegroundWindow(controls_.Form1.Handle());
   if (fade_.Fades()) fade_.FadeIn();
@@ -55,6 +60,15 @@ void WindowVisibility::WMSysCommand(std::uintptr_t wParam, std::intptr_t) {
     return;
   }
   controls_.Form1.Messages().RequestDefaultHandling();
+}
+
+void WindowVisibility::SecondStart() {
+  platform::WindowSystem& windows = context_.platform.windows;
+  if (windows.IsWindowVisible(controls_.Form1.Handle())) {
+    windows.SetForegroundWindow(controls_.Form1.Handle());
+  } else {
+    Restore();
+  }
 }
 
 void WindowVisibility::FormActivate() {

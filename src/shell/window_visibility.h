@@ -36,6 +36,9 @@ class WindowVisibility {
   void WMSysCommand(std::uintptr_t wParam, std::intptr_t lParam);
   // The first activation: the window hides itself.
   void FormActivate();
+  // A later start of the program asked for the window: shown as a click on the icon shows it,
+  // or brought to the front when it is shown already.
+  void SecondStart();
 
  private:
   // Shows the window in front, fading it in from full transparency where windows fade.

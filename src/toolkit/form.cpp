@@ -193,6 +193,24 @@ bool Form::UserCloseRequested() {
   return granted;
 }
 
+void Form::UserDpiChanged(std::int32_t dpi, Rect suggested) {
+  Dispatch([&] {
+    if (OnDpiChanged) OnDpiChanged(dpi, suggested);
+  });
+}
+
+bool Form::UserQueryEndSession() {
+  if (!OnQueryEndSession) return UserCloseRequested();
+  Dispatch([this] { OnQueryEndSession(); });
+  return true;
+}
+
+void Form::UserEndSession(bool ending) {
+  Dispatch([&] {
+    if (OnEndSession) OnEndSession(ending);
+  });
+}
+
 MessageOutcome Form::UserMessage(std::uint32_t message, std::uintptr_t wParam,
                                  std::intptr_t lParam) {
   if (!messages_.Has(message)) return MessageOutcome::NotHandled;

@@ -80,6 +80,14 @@ class Form : public Container {
   std::function<void()> OnResize;
   std::function<void(char& key)> OnKeyPress;
   std::function<void(bool& canClose)> OnCloseQuery;
+  // The end of the logon. OnQueryEndSession runs when the system asks whether the session may
+  // end, and the answer is yes; OnEndSession(ending) when it ends (true) or when another program
+  // cancelled it (false). A form without OnQueryEndSession takes the query as a close request.
+  // The window moved to a monitor of another DPI (or the user changed the scale): the new dots
+  // per inch and the bounds the system suggests for the window there.
+  std::function<void(std::int32_t dpi, Rect suggested)> OnDpiChanged;
+  std::function<void()> OnQueryEndSession;
+  std::function<void(bool ending)> OnEndSession;
 
   // Handlers of the form window's messages (the program's own ones, WM_SYSCOMMAND).
   MessageMap& Messages() { return messages_; }
@@ -118,6 +126,11 @@ class Form : public Container {
   // The user or the system asked to close (WM_CLOSE, WM_QUERYENDSESSION): Close(). Returns
   // whether the close was granted.
   bool UserCloseRequested();
+  // WM_QUERYENDSESSION: whether the session may end. WM_ENDSESSION: whether it ends.
+  bool UserQueryEndSession();
+  // WM_DPICHANGED.
+  void UserDpiChanged(std::int32_t dpi, Rect suggested);
+  void UserEndSession(bool ending);
   MessageOutcome UserMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
   void UserShown(bool visible) { visible_ = visible; }
 

@@ -37,14 +37,21 @@ inline constexpr LayoutRow kExpectedLayout[] = {
 };
 // clang-format on
 
-// The bounds the layout gives the control `name`, whose design bounds are `design`.
-inline Bounds LaidOut(std::string_view name, Bounds design, int clientWidth, int clientHeight) {
+// A design pixel (at 96 DPI) at `dpi`, rounded to the nearest, halves away from zero.
+constexpr int AtDpi(int designPixels, int dpi) {
+  const long long product = static_cast<long long>(designPixels) * dpi;
+  return static_cast<int>(product >= 0 ? (product + 48) / 96 : -((-product + 48) / 96));
+}
+
+// The bounds the layout gives the control `name`, whose bounds before it are `design` (already at
+// `dpi`); the layout's distances are at 96 DPI and count at `dpi`.
+inline Bounds LaidOut(std::string_view name, Bounds design, int clientWidth, int clientHeight, int dpi = 96) {
   for (const LayoutRow& row : kExpectedLayout) {
     if (row.name != name) continue;
-    return {row.left == kKeep ? design.left : clientWidth - row.left,
-            row.top == kKeep ? design.top : clientHeight - row.top,
-            row.width == kKeep ? design.width : clientWidth - row.width,
-            row.height == kKeep ? design.height : clientHeight - row.height};
+    return {row.left == kKeep ? design.left : clientWidth - AtDpi(row.left, dpi),
+            row.top == kKeep ? design.top : clientHeight - AtDpi(row.top, dpi),
+            row.width == kKeep ? design.width : clientWidth - AtDpi(row.width, dpi),
+            row.height == kKeep ? design.height : clientHeight - AtDpi(row.height, dpi)};
   }
   return design;
 }

@@ -141,6 +141,40 @@ TEST_F(PackageTest, ProgramAndInstallerCarryVersionDescriptionAndTheProgramsIcon
       << "the installer describes itself as the installer";
   EXPECT_THAT(program.iconImages, Not(IsEmpty()));
   EXPECT_EQ(installer.iconImages, program.iconImages) << "the installer's icon is the program's";
+  // Every size Windows picks from at 96 to 192 DPI, and Explorer's largest view.
+  EXPECT_THAT(program.iconSizes, ::testing::ElementsAre(16, 20, 24, 32, 40, 48, 64, 256));
+}
+
+// What Explorer shows in a binary's properties, for each of the three: whose it is, under what
+// name it shipped and its version.
+class ZippedVersionTest : public PackageTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ZippedVersionTest, CarriesTheVersionBlockWithItsOwnNameAndTheCompany) {
+  const PeResources resources = ReadPeResources(Unzipped(GetParam()));
+  EXPECT_EQ(VersionString(resources, "OriginalFilename"), GetParam());
+  EXPECT_EQ(VersionString(resources, "CompanyName"), "The Ostrel developers");
+  EXPECT_THAT(VersionString(resources, "LegalCopyright"), ::testing::EndsWith("the Ostrel developers"));
+  EXPECT_EQ(VersionString(resources, "ProductName"), "Ostrel");
+  EXPECT_EQ(VersionString(resources, "FileVersion"), package_.version);
+  EXPECT_EQ(VersionString(resources, "ProductVersion"), package_.version);
+  EXPECT_THAT(VersionString(resources, "FileDescription"), ::testing::StartsWith("Ostrel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ZippedVersionTest,
+                         ::testing::Values("Ostrel.exe", "Kelvo.dll", "parser.dll"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
+
+TEST_F(PackageTest, TheProgramsManifestAsksToRunAsInvokedAndNamesTheSystemsItKnows) {
+  // The manifest is kept in the file as its text.
+  const std::string program = ReadBytes(Unzipped("Ostrel.exe"));
+  EXPECT_THAT(program, ::testing::HasSubstr("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"));
+  for (const char* system : {"e2011457-1546-43c5-a5fe-008deee3d3f0", "35138b9a-5d96-4fbd-8e2d-a2440225f93a",
+                             "4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38", "1f676c76-80e1-4239-95bb-83d0f6d0da78",
+                             "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"})
+    EXPECT_THAT(program, ::testing::HasSubstr("<supportedOS Id=\"{" + std::string(system) + "}\"/>"));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -41,9 +44,10 @@ class ShellTest : public WineTest {
   }
 };
 
-TEST_F(ShellTest, ASecondStartEndsWithExitCodeZeroAndAddsNoWindow) {
+TEST_F(ShellTest, ASecondStartShowsTheRunningProgramsWindowAndEndsWithExitCodeZero) {
   ASSERT_TRUE(StartProgram(std::nullopt));
   ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
 
   const auto started = std::chrono::steady_clock::now();
   ChildProcess& second = session().StartWine({"Ostrel.exe"}, programFolder().path(),
@@ -54,6 +58,9 @@ TEST_F(ShellTest, ASecondStartEndsWithExitCodeZeroAndAddsNoWindow) {
   EXPECT_EQ(*exitCode, 0);
   EXPECT_EQ(probe().MainWindowCount(), 1);
   EXPECT_TRUE(program().Running());
+  // The running one showed its window before the second start ended.
+  EXPECT_TRUE(MainWindowShown()) << "the window stayed hidden in the tray";
+  Screenshot("second-start");
   // Wine's own start of a process is most of this.
   RecordProperty("second_start_ms",
                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
@@ -90,6 +97,71 @@ TEST_F(ShellTest, StartsHiddenInTheTrayShowsAndHidesFromItAndExitsFromItsMenu) {
   ASSERT_TRUE(ini.has_value());
   EXPECT_THAT(*ini, HasSubstr("Language=English\r\n"));
   EXPECT_THAT(*ini, HasSubstr("Scale=15\r\n"));
+}
+
+TEST_F(ShellTest, TheTrayMenuOpensOnTheReleaseAndAClickElsewhereClosesIt) {
+  ASSERT_TRUE(StartProgram(std::nullopt));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
+  const auto menuShown = [&] { return VisibleWindowOfClass("#32768").has_value(); };
+
+  for (int round = 1; round <= 2; ++round) {
+    // A press held as a hand holds it: no menu yet; the release opens it.
+    input().MouseMove(kTrayIcon);
+    std::this_thread::sleep_for(300ms);
+    input().MouseDown(MouseButton::Right);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(menuShown()) << "round " << round << ": the menu opened on the press";
+    input().MouseUp(MouseButton::Right);
+    ASSERT_TRUE(PollUntil(menuShown, 5s, 100ms)) << "round " << round << ": no menu";
+    // A click on the empty desktop, away from the menu and the taskbar.
+    input().MouseMove({200, 200});
+    input().Click(MouseButton::Left);
+    EXPECT_TRUE(PollUntil([&] { return !menuShown(); }, 5s, 100ms))
+        << "round " << round << ": a click elsewhere left the menu open";
+  }
+  Screenshot("menu-dismissed");
+  // Neither click picked an item: the program runs on, hidden.
+  EXPECT_TRUE(program().Running());
+  EXPECT_FALSE(MainWindowShown());
+}
+
+TEST_F(ShellTest, ALogoffThatAnotherProgramCancelsLeavesItRunningWithItsSettingsSaved) {
+  ASSERT_TRUE(StartProgram("[Main]\r\nLanguage=Russian\r\n"));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  EXPECT_EQ(probe().EndSession(false), "1") << "the program must let the session end";
+  const std::optional<std::string> ini = programFolder().ReadGestureIni();
+  ASSERT_TRUE(ini.has_value());
+  EXPECT_THAT(*ini, HasSubstr("Language=Russian\r\n"));
+  EXPECT_THAT(*ini, HasSubstr("Scale=15\r\n"));
+  // The logoff was cancelled: icon, window and gestures are all still there.
+  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(program().Running()) << "the program ended at the question";
+  EXPECT_TRUE(probe().TrayIconExists());
+  ASSERT_TRUE(ShowFromTray());
+  EXPECT_EQ(CaptionOf(probe(), "Button1"), "Старт");
+
+  // The next logoff goes through: the program ends with it.
+  EXPECT_EQ(probe().EndSession(true), "1");
+  const std::optional<int> exitCode = program().WaitFor(10s);
+  ASSERT_TRUE(exitCode.has_value()) << "the end of the session did not end the program";
+  EXPECT_EQ(*exitCode, 0);
+}
+
+TEST_F(ShellTest, ARefusedWriteAtTheEndOfTheSessionShowsNoBoxAndKeepsTheFile) {
+  const std::string stored = "[Main]\r\nLanguage=Russian\r\nScale=4\r\n";
+  ASSERT_TRUE(StartProgram(stored));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  const std::filesystem::path file = programFolder().gestureIni();
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                         std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  // A box would hold the question unanswered until the user closed it.
+  EXPECT_EQ(probe().EndSession(true), "1");
+  const std::optional<int> exitCode = program().WaitFor(10s);
+  ASSERT_TRUE(exitCode.has_value()) << "the program still runs";
+  EXPECT_EQ(*exitCode, 0);
+  EXPECT_EQ(programFolder().ReadGestureIni(), stored);
 }
 
 TEST_F(ShellTest, TheRussianTextsShowAndTheAboutBoxSpeaksTheCurrentLanguage) {
@@ -270,6 +342,47 @@ TEST_F(FadeTest, OnMajorVersion5ShowingTheWindowFadesItIn) {
   Screenshot("faded-in");
   RecordProperty("list1_disabled_seen_ms",
                  std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(seenAt).count()));
+}
+
+TEST_F(FadeTest, AfterAMinimiseDuringTheFadeInTheNextShowStartsTransparent) {
+  ASSERT_TRUE(StartProgram(std::nullopt));
+  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  ASSERT_TRUE(PollUntil([&] { const auto w = probe().List().window; return w.outer.left > 0 && !w.visible; }, 10s, 100ms));
+  // Shows the window from its icon; the probe reads its alpha in the moment it turns visible
+  // and, given a system command, posts it right then, inside the fade in.
+  int watches = 0;
+  const auto showAndReadAlpha = [&](std::optional<unsigned> sysCommand) -> std::optional<int> {
+    const auto log = outputFolder() / ("shown-alpha-" + std::to_string(++watches) + ".log");
+    std::vector<std::string> arguments{binaries().uiprobeExe.string(), "shown-alpha", "15000"};
+    if (sysCommand) arguments.push_back(std::to_string(*sysCommand));
+    ChildProcess& watch = session().StartWine(arguments, {}, log);
+    const auto output = [&] {
+      std::ifstream in(log);
+      return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    if (!PollUntil([&] { return output().find("watching") != std::string::npos; }, 15s, 50ms)) return std::nullopt;
+    ClickTrayIcon(MouseButton::Left);
+    if (!watch.WaitFor(20s)) return std::nullopt;
+    const std::string text = output();
+    const auto record = text.find("shown-alpha\t");
+    if (record == std::string::npos) return std::nullopt;
+    return std::stoi(text.substr(record + 12));
+  };
+
+  // The minimise lands inside the fade in: its fade out runs to the end and hides the window.
+  const std::optional<int> first = showAndReadAlpha(winapi::ScMinimize);
+  ASSERT_TRUE(first.has_value()) << "the first show";
+  ASSERT_TRUE(PollUntil([&] { return !MainWindowShown() && probe().List().Find("List1")->enabled; }, 10s, 100ms))
+      << "the minimise did not hide the window";
+  // Hidden, the window waits fully transparent, as at start-up, for its next fade in.
+  EXPECT_EQ(probe().Alpha(), 0);
+  const std::optional<int> next = showAndReadAlpha(std::nullopt);
+  ASSERT_TRUE(next.has_value()) << "the next show";
+  // A fade begins at 0; a glance later it has only begun to rise.
+  EXPECT_LT(*first, 128);
+  EXPECT_LT(*next, 128) << "the window showed opaque before its fade";
+  EXPECT_TRUE(PollUntil([&] { return probe().List().Find("List1")->enabled; }, 5s, 50ms));
+  EXPECT_TRUE(MainWindowShown());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "shell_rig.h"
 
@@ -26,13 +28,13 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 // clang-format off
 constexpr PlaceCase kPlaces[] = {
     {"Image1",    900, 640, {0, 0, 523, 551}},
-    {"Label1",    900, 640, {120, 595, 216, 608}},
+    {"Label1",    900, 640, {120, 595, 232, 608}},
     {"Button1",   900, 640, {8, 558, 97, 583}},
     {"Button2",   900, 640, {112, 558, 211, 583}},
     {"List1",     900, 640, {522, 0, 571, 551}},
     {"Button3",   900, 640, {554, 558, 629, 583}},
     {"List2",     900, 640, {568, 0, 897, 551}},
-    {"CB2",       900, 640, {8, 593, 113, 610}},
+    {"CB2",       900, 640, {8, 593, 120, 610}},
     {"Button4",   900, 640, {823, 558, 898, 583}},
     {"GB",        900, 640, {631, 553, 816, 594}},
     {"UseMouse",  900, 640, {3, 7, 169, 24}},
@@ -71,6 +73,36 @@ TEST_P(LayoutPlaces, PutEachControlWhereTheClientSizeSays) {
 INSTANTIATE_TEST_SUITE_P(Table, LayoutPlaces, ::testing::ValuesIn(kPlaces), [](const auto& info) {
   return std::string(info.param.name) + "At" + std::to_string(info.param.clientWidth);
 });
+
+TEST(Layout, AtTheMonitorsDpiTheSizesTheFontAndTheLayoutScaleAndFollowADpiChange) {
+  testing::ShellRig rig;
+  rig.desktop.facts.dpi = 144;
+  rig.Start();
+  TForm1& form = rig.form;
+  EXPECT_EQ(form.Width(), 894);
+  EXPECT_EQ(form.Height(), 606);
+  EXPECT_EQ(form.MinWidth(), 894);
+  EXPECT_EQ(form.MinHeight(), 606);
+  EXPECT_EQ(form.Font().height, -17) << "-11 at 96 DPI, halves away from zero";
+  EXPECT_EQ(form.List1.ItemHeight(), 20);
+  // A few places worked out by hand from the layout's distances at 144 DPI (x 1.5, rounded as
+  // the system rounds); the end-to-end test checks every control at each DPI.
+  const auto expectPlaced = [&](const std::vector<std::pair<std::string_view, platform::Rect>>& places, int dpi) {
+    for (const auto& [name, bounds] : places) EXPECT_EQ(Find(form, name).BoundsRect(), bounds) << name << " at " << dpi;
+  };
+  form.UserResized({0, 0, 894, 606}, 884, 568);
+  expectPlaced({{"Image1", {0, 0, 318, 434}}, {"List2", {386, 0, 880, 434}}, {"Button1", {12, 445, 146, 483}}}, 144);
+  // The preview draws in screen pixels: its scale is the field's, whatever the DPI.
+  EXPECT_EQ(form.SE.Text(), "15");
+
+  // Moved to a monitor at 120 DPI: the suggested bounds, laid out at that DPI.
+  form.UserDpiChanged(120, {10, 20, 10 + 745, 20 + 505});
+  EXPECT_EQ(form.MinWidth(), 745);
+  EXPECT_EQ(form.MinHeight(), 505);
+  EXPECT_EQ(form.Font().height, -14);
+  form.UserResized({10, 20, 755, 525}, 737, 470);
+  expectPlaced({{"Image1", {0, 0, 266, 359}}, {"Button1", {10, 367, 121, 398}}}, 120);
+}
 
 TEST(Layout, TheFirstSizeReportLaysOutAndOnlyAnActivatedWindowResizesThePreviewBitmap) {
   testing::ShellRig rig;

@@ -1,5 +1,6 @@
 // The end of the program: every close request removes the hooks, stores the language and the
-// scale, removes the tray icon and ends the process, also from inside a running loop.
+// scale, removes the tray icon and ends the process, also from inside a running loop; the end of
+// the logon saves at the system's question and ends only when the session does.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -98,6 +99,38 @@ TEST_F(ProgramExitTest, ARefusedStoreWriteIsShownAndTheProcessStillEnds) {
   EXPECT_EQ(trace.back(), "ExitProcess(0)");
 }
 
+TEST_F(ProgramExitTest, TheQueryAtTheEndOfTheLogonSavesAndLetsItEndAndTheProgramGoesOn) {
+  rig.Start(kStore);
+  form.Lang.UserPicked(1);
+  form.SE.UserTextChanged("12");
+  rig.Forget();
+  EXPECT_TRUE(form.UserQueryEndSession());
+  EXPECT_THAT(rig.Trace(), ::testing::IsEmpty()) << "no hook removed, no icon deleted, no end";
+  EXPECT_EQ(rig.Stored("Language"), "Russian");
+  EXPECT_EQ(rig.Stored("Scale"), "12");
+  // Another program cancelled the logoff: nothing changes.
+  form.UserEndSession(false);
+  EXPECT_THAT(rig.Trace(), ::testing::IsEmpty());
+  EXPECT_TRUE(form.Context.flags.Idle);
+}
+
+TEST_F(ProgramExitTest, TheEndOfTheSessionUnhooksDeletesTheIconAndEnds) {
+  rig.Start(kStore);
+  form.UserQueryEndSession();
+  EXPECT_EQ(EndsTheProcess([&] { form.UserEndSession(true); }), ShutdownCalls());
+}
+
+TEST_F(ProgramExitTest, ARefusedWriteAtTheEndOfTheLogonShowsNoBoxAndKeepsTheFile) {
+  rig.Start(kStore);
+  form.SE.UserTextChanged("12");
+  std::filesystem::permissions(rig.folder.Store(), std::filesystem::perms::owner_read);
+  rig.Forget();
+  EXPECT_TRUE(form.UserQueryEndSession());
+  std::filesystem::permissions(rig.folder.Store(), std::filesystem::perms::owner_all);
+  EXPECT_THAT(rig.Trace(), ::testing::IsEmpty()) << "a box would hold the session";
+  EXPECT_EQ(rig.Stored("Scale"), "8");
+}
+
 TEST_F(ProgramExitTest, ACloseDuringARecognizerRunEndsTheProcessFromInsideTheRun) {
   rig.Start(kStore);
   form.SE.UserTextChanged("20");
@@ -119,7 +152,7 @@ TEST_F(ProgramExitTest, ACloseDuringARecordingEndsTheProcessFromInsideTheRecordi
   bool recording = false;
   rig.desktop.After(50, [&] {
     recording = !form.Context.flags.Idle && form.Button2.Caption() == "Записывается";
-    form.UserCloseRequested();  // the end of the logon asks the same
+    form.UserCloseRequested();
   });
   const std::vector<std::string> trace = EndsTheProcess([&] { form.Button2.UserClicked(); });
   EXPECT_TRUE(recording);

@@ -138,19 +138,22 @@ TEST(SingleInstance, ASecondStartEndsWithExitCodeZeroBeforeAnythingElse) {
   platform::sim::SimDesktop desktop;
   desktop.facts.heldEvents.insert("Ostrel_MESSAGE");
   try {
-    EndUnlessAlone(desktop);
+    EndUnlessAlone(desktop, desktop);
     FAIL() << "the second instance went on";
   } catch (const platform::ProcessExit& exit) {
     EXPECT_EQ(exit.exitCode, 0u);
   }
-  EXPECT_THAT(desktop.CallNames(), ElementsAre("AcquireInstanceEvent", "ExitProcess"));
+  // It asks the running instance for its window before it ends.
+  EXPECT_THAT(desktop.CallNames(), ElementsAre("AcquireInstanceEvent", "BroadcastMessage", "ExitProcess"));
   EXPECT_EQ(desktop.Calls()[0].ToString(), "0 AcquireInstanceEvent(\"Ostrel_MESSAGE\", 10)");
+  EXPECT_EQ(desktop.Calls()[1].ToString(),
+            "0 BroadcastMessage(" + std::to_string(desktop.RegisterWindowMessage("Ostrel_SHOW_WINDOW")) + ")");
 }
 
 TEST(SingleInstance, TheFirstStartHoldsTheEventAndGoesOnToTheApplication) {
   platform::sim::SimDesktop desktop;
   platform::Platform services = desktop.Bundle();
-  EndUnlessAlone(desktop);
+  EndUnlessAlone(desktop, desktop);
   EXPECT_TRUE(desktop.facts.heldEvents.contains("Ostrel_MESSAGE"));
 
   RunApplication(services, nullptr, kMainIcon);

@@ -34,6 +34,7 @@ using winapi::SwShow;
 using winapi::WmLButtonDblClk;
 using winapi::WmLButtonDown;
 using winapi::WmLButtonUp;
+using winapi::WmContextMenu;
 using winapi::WmMouseMove;
 using winapi::WmRButtonDown;
 using winapi::WmRButtonUp;
@@ -117,12 +118,13 @@ const TrayCase kTrayCases[] = {
     {"LeftPressOnTheHiddenWindowShowsIt", false, WmLButtonDown,
      {Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow), Foreground(kMainWindow)}, false},
     {"LeftPressOnTheShownWindowDoesNothing", true, WmLButtonDown, {}, false},
-    {"RightPressOpensTheMenuAtTheCursor", false, WmRButtonDown, {Foreground(kMainWindow)}, true},
-    {"RightPressOnTheShownWindowToo", true, WmRButtonDown, {Foreground(kMainWindow)}, true},
+    {"RightReleaseOpensTheMenuAtTheCursor", false, WmRButtonUp, {Foreground(kMainWindow)}, true},
+    {"RightReleaseOnTheShownWindowToo", true, WmRButtonUp, {Foreground(kMainWindow)}, true},
+    {"TheNewerIconsContextMenuOpensItToo", false, WmContextMenu, {Foreground(kMainWindow)}, true},
+    {"ARightPressDoesNothing", false, WmRButtonDown, {}, false},
     {"AMoveDoesNothing", false, WmMouseMove, {}, false},
     {"ALeftReleaseDoesNothing", false, WmLButtonUp, {}, false},
     {"ALeftDoubleClickDoesNothing", false, WmLButtonDblClk, {}, false},
-    {"ARightReleaseDoesNothing", false, WmRButtonUp, {}, false},
 };
 // clang-format on
 
@@ -145,6 +147,17 @@ TEST_P(TrayCallback, DoesWhatTheMouseMessageCallsFor) {
 
 INSTANTIATE_TEST_SUITE_P(Table, TrayCallback, ::testing::ValuesIn(kTrayCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Visibility, ALaterStartShowsTheHiddenWindowAsTheIconDoesAndRaisesAShownOne) {
+  Start(6);
+  const std::uint32_t showWindow = rig.desktop.RegisterWindowMessage("Ostrel_SHOW_WINDOW");
+  EXPECT_EQ(rig.application.UserMessage(showWindow, 0, 0), toolkit::MessageOutcome::Handled);
+  EXPECT_THAT(rig.Trace(), ElementsAre(Show(kMainWindow, 5), Show(kApplicationWindow, 5), Foreground(kMainWindow)));
+  rig.Forget();
+  rig.desktop.facts.visibleWindows.insert(kMainWindow);
+  rig.application.UserMessage(showWindow, 0, 0);
+  EXPECT_THAT(rig.Trace(), ElementsAre(Foreground(kMainWindow)));
+}
 
 TEST_F(Visibility, ADoubleClickOnTheHiddenWindowsIconShowsItOnce) {
   Start(6);
@@ -198,18 +211,19 @@ TEST_F(Visibility, TheFadeInRisesFrom0To254ByElapsedTimeThenSets255) {
 
   Tray(WmLButtonDown);
 
-  std::vector<int> expected;
+  // Transparent before it shows, then the fade.
+  std::vector<int> expected{0};
   for (int elapsed = 0; elapsed < 1000; ++elapsed) expected.push_back(elapsed * 255 / 1000);
   expected.push_back(255);
   EXPECT_EQ(Alphas(), expected);
-  EXPECT_EQ(expected[999], 254);
+  EXPECT_EQ(expected[1000], 254);
   EXPECT_THAT(listEnabled, ElementsAre(false));
   EXPECT_TRUE(form.List1.Enabled());
   const std::vector<std::string> trace = rig.Trace();
-  EXPECT_THAT(std::vector<std::string>(trace.begin(), trace.begin() + 4),
-              ElementsAre(Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow),
-                          Foreground(kMainWindow),
-                          "SetLayeredAlpha(" + std::to_string(kMainWindow) + ", 0)"));
+  const std::string transparent = "SetLayeredAlpha(" + std::to_string(kMainWindow) + ", 0)";
+  EXPECT_THAT(std::vector<std::string>(trace.begin(), trace.begin() + 5),
+              ElementsAre(transparent, Show(kMainWindow, SwShow), Show(kApplicationWindow, SwShow),
+                          Foreground(kMainWindow), transparent));
 }
 
 TEST_F(Visibility, TheFadeOutFallsFrom255To1ThenSets0AndHides) {
@@ -227,7 +241,7 @@ TEST_F(Visibility, RestoreOnAShownWindowFadesInAgainFromFullTransparency) {
   rig.desktop.facts.visibleWindows.insert(kMainWindow);
   ElapseAtPumps({500, 1000});
   form.Restore1.UserClicked();
-  EXPECT_THAT(Alphas(), ElementsAre(0, 127, 255));
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 127, 255));
 }
 
 TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnce) {
@@ -237,10 +251,11 @@ TEST_F(Visibility, AFadeOutInsideAFadeInRunsToItsEndAndTheOuterFadeThenEndsAtOnc
   ElapseAtPumps({100, 200, 500, 800, 1200, 1300});
   rig.desktop.At(200, [this] { form.UserMessage(WmSysCommand, ScMinimize, 0); });
   Tray(WmLButtonDown);
-  // In: 0 at 0 ms and 25 at 100 ms; out: 255 at its start, 255 - 300 * 255 / 1000 = 179 and
-  // 255 - 600 * 255 / 1000 = 102, then 0 after its 1000 ms; the fade-in then ends at its next
-  // test and sets 255.
-  EXPECT_THAT(Alphas(), ElementsAre(0, 25, 255, 179, 102, 0, 255));
+  // 0 before the show; in: 0 at 0 ms and 25 at 100 ms; out: 255 at its start,
+  // 255 - 300 * 255 / 1000 = 179 and 255 - 600 * 255 / 1000 = 102, then 0 after its 1000 ms; the
+  // fade-in then ends at its next test and, the window being hidden now, leaves it at 0, so
+  // that the next show does not flash at full alpha.
+  EXPECT_THAT(Alphas(), ElementsAre(0, 0, 25, 255, 179, 102, 0, 0));
   EXPECT_TRUE(form.List1.Enabled());
   // The minimise's hide came after its fade-out, inside the fade-in.
   const auto shows = rig.desktop.CallsNamed("ShowWindow");
@@ -254,7 +269,7 @@ TEST_F(Visibility, AFadeDuringARecordingLeavesList1DisabledAndTheDeleteKeyDelete
   rig.desktop.facts.eachPump = [this] { rig.desktop.Sleep(1); };
   const platform::sim::Milliseconds t = rig.desktop.Now();
   rig.desktop.Cursor().At(t + 20, {552, 384});  // one step to the right of the screen's centre
-  rig.desktop.At(t + 30, [this] { Tray(0x0201); });  // shown from the tray: it fades in
+  rig.desktop.At(t + 30, [this] { Tray(WmLButtonDown); });  // shown from the tray: it fades in
   bool list1EnabledAfterTheFade = true;
   rig.desktop.At(t + 1500, [&] {
     list1EnabledAfterTheFade = form.List1.Enabled();

@@ -163,6 +163,8 @@ std::optional<Point> SimDesktop::PickPoint() {
   return facts.pickedPoint;
 }
 
+void SimDesktop::BroadcastMessage(std::uint32_t message) { Record("BroadcastMessage", {message}); }
+
 std::intptr_t SimDesktop::ShellExecute(WindowHandle owner, const char* verb, const char* file,
                                        const char* parameters, const char* directory,
                                        int showCommand) {

@@ -15,6 +15,7 @@
 //     ShowWindow(window, showCommand)         LoadLayeredAlpha()
 //     SetLayeredAlpha(window, alpha)          DeleteSystemMenuItem(window, item, flags)
 //     DragAcceptFiles(window, 1 or 0)         FinishDrop(drop)
+//     BroadcastMessage(message)
 //     ShellExecute(owner, verb, file, parameters, directory, showCommand)  (null for nullptr)
 //     MessageBox(owner, text, caption or null, style)
 //     NotifyIcon(operation, window, id, flags, callbackMessage, icon, tip as sent: 63 bytes at most)
@@ -26,7 +27,7 @@
 //     PickPoint()
 //     InstallHook()   UnInstallHook()   UnInstallHookKB()   ParseScript(command)
 //   Pure reads (cursor, tick count, screen size, foreground and desktop window, window rect, style
-//   and visibility, the keys' state, the question icon, registered message numbers, drop queries, module name,
+//   and visibility, the keys' state, DPI, the question icon, registered message numbers, drop queries, module name,
 //   parser availability) are not recorded: the polling loops make thousands of them.
 // - Facts: the public `facts` member holds what the desktop answers; a test may change it at any
 //   time, also from inside an event. The calls that change the desktop update it (ShowWindow,
@@ -52,6 +53,7 @@ namespace ostrel::platform::sim {
 struct DesktopFacts {
   std::int32_t screenWidth = 1024;
   std::int32_t screenHeight = 768;
+  std::int32_t dpi = 96;  // every window's
 
   WindowHandle foregroundWindow = 0;
   WindowHandle desktopWindow = 0x10010;
@@ -173,6 +175,8 @@ class SimDesktop final : public CursorAndScreen,
   std::optional<std::string> ProgramAt(Point point) override;
   std::optional<Point> PickPoint() override;
   std::size_t ProgramAsks() const { return programAsks_; }
+  void BroadcastMessage(std::uint32_t message) override;
+  std::int32_t GetDpiForWindow(WindowHandle) override { return facts.dpi; }
 
   // --- ShellServices ---
   std::intptr_t ShellExecute(WindowHandle owner, const char* verb, const char* file,

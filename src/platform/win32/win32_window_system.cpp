@@ -86,4 +86,24 @@ std::optional<std::string> Win32WindowSystem::ProgramAt(Point point) { return Pr
 
 std::optional<Point> Win32WindowSystem::PickPoint() { return PickScreenPoint(); }
 
+std::int32_t Win32WindowSystem::GetDpiForWindow(WindowHandle window) {
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const auto dpiForWindow = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  if (dpiForWindow)
+    if (const UINT dpi = dpiForWindow(reinterpret_cast<HWND>(window)); dpi > 0)
+      return static_cast<std::int32_t>(dpi);
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = screen ? ::GetDeviceCaps(screen, LOGPIXELSY) : 0;
+  if (screen) ::ReleaseDC(nullptr, screen);
+  return dpi > 0 ? dpi : 96;
+}
+
+void Win32WindowSystem::BroadcastMessage(std::uint32_t message) {
+  // The process that started last may hand the foreground on: the user's start was here.
+  ::AllowSetForegroundWindow(ASFW_ANY);
+  DWORD_PTR result = 0;
+  ::SendMessageTimeoutA(HWND_BROADCAST, message, 0, 0, SMTO_ABORTIFHUNG | SMTO_NORMAL, 5000, &result);
+}
+
 }  // namespace ostrel::platform::win32

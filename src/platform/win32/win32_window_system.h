@@ -27,6 +27,11 @@ class Win32WindowSystem final : public WindowSystem {
   std::uint32_t RegisterWindowMessage(const std::string& name) override;
   std::optional<std::string> ProgramAt(Point point) override;
   std::optional<Point> PickPoint() override;
+  // AllowSetForegroundWindow(ASFW_ANY), then SendMessageTimeoutA(HWND_BROADCAST, ...).
+  void BroadcastMessage(std::uint32_t message) override;
+  // GetDpiForWindow is looked up in user32 (Windows 10 1607 and later); before, the screen's
+  // LOGPIXELSY.
+  std::int32_t GetDpiForWindow(WindowHandle window) override;
 
  private:
   void (*setLayeredWindowAttributes_)() = nullptr;  // the real type is known to the source only

@@ -16,6 +16,7 @@ static_assert(winapi::WmLButtonUp == WM_LBUTTONUP);
 static_assert(winapi::WmLButtonDblClk == WM_LBUTTONDBLCLK);
 static_assert(winapi::WmRButtonDown == WM_RBUTTONDOWN);
 static_assert(winapi::WmRButtonUp == WM_RBUTTONUP);
+static_assert(winapi::WmContextMenu == WM_CONTEXTMENU);
 static_assert(winapi::WmMButtonDown == WM_MBUTTONDOWN);
 static_assert(winapi::WmMButtonUp == WM_MBUTTONUP);
 static_assert(winapi::WmMouseWheel == WM_MOUSEWHEEL);

@@ -16,6 +16,9 @@ namespace ostrel::toolkit::win32 {
 
 namespace {
 
+// WM_DPICHANGED, which older headers do not name.
+constexpr UINT kWmDpiChanged = 0x02E0;
+
 BOOL CALLBACK SetFontOfChild(HWND child, LPARAM font) {
   SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
   return TRUE;
@@ -72,6 +75,15 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnClose();
     case WM_QUERYENDSESSION:
       return OnQueryEndSession();
+    case kWmDpiChanged: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      form_.UserDpiChanged(HIWORD(wParam),
+                           {suggested.left, suggested.top, suggested.right, suggested.bottom});
+      return 0;
+    }
+    case WM_ENDSESSION:
+      form_.UserEndSession(wParam != FALSE);
+      return 0;
     case WM_CHAR:
       return OnChar(wParam, lParam);
     case WM_MOUSEMOVE:
@@ -123,7 +135,7 @@ LRESULT FormWindow::OnClose() {
   return 0;
 }
 
-LRESULT FormWindow::OnQueryEndSession() { return form_.UserCloseRequested() ? TRUE : FALSE; }
+LRESULT FormWindow::OnQueryEndSession() { return form_.UserQueryEndSession() ? TRUE : FALSE; }
 
 LRESULT FormWindow::OnChar(WPARAM wParam, LPARAM lParam) {
   const std::optional<WPARAM> left =

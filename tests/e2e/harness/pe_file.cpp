@@ -73,8 +73,23 @@ PeResources ReadPeResources(const std::filesystem::path& file) {
   std::istringstream lines(Run({OSTREL_MINGW_WINDRES, "-i", file.string(), "-O", "rc"}));
   PeResources resources;
   bool inIcon = false;
+  bool inGroup = false;
   std::string icon;
   for (std::string line; std::getline(lines, line);) {
+    // An icon group's element: "\020\020\000\000", 1, 32, 0x468L, 1,  (width, height as octal)
+    if (line.find("/* RT_GROUP_ICON */") != std::string::npos) {
+      inGroup = true;
+      continue;
+    }
+    if (inGroup) {
+      if (line == "END") {
+        inGroup = false;
+      } else if (const auto quote = line.find("\"\\"); quote != std::string::npos) {
+        const int width = std::stoi(line.substr(quote + 2, 3), nullptr, 8);
+        resources.iconSizes.push_back(width == 0 ? 256 : width);
+      }
+      continue;
+    }
     // 1 3 /* RT_ICON */, then BEGIN, the data, END.
     if (line.find("/* RT_ICON */") != std::string::npos) {
       inIcon = true;
@@ -85,14 +100,18 @@ PeResources ReadPeResources(const std::filesystem::path& file) {
     } else if (inIcon && line != "BEGIN") {
       icon += line + "\n";
     } else if (const auto value = line.find("VALUE \""); value != std::string::npos) {
-      // VALUE "FileDescription", "Ostrel mouse gestures"
+      // VALUE "FileDescription", "Ostrel mouse gestures"; a text beyond ASCII comes as L"\251 ..."
       const auto nameEnd = line.find('"', value + 7);
-      const auto textStart = line.find(", \"", nameEnd);
-      if (nameEnd == std::string::npos || textStart == std::string::npos) continue;
+      if (nameEnd == std::string::npos) continue;
+      auto textStart = line.find(", \"", nameEnd);
+      std::size_t skip = 3;
+      if (textStart == std::string::npos && (textStart = line.find(", L\"", nameEnd)) != std::string::npos)
+        skip = 4;
+      if (textStart == std::string::npos) continue;
       const auto textEnd = line.rfind('"');
-      if (textEnd <= textStart + 2) continue;
+      if (textEnd < textStart + skip) continue;
       resources.versionStrings[line.substr(value + 7, nameEnd - value - 7)] =
-          line.substr(textStart + 3, textEnd - textStart - 3);
+          line.substr(textStart + skip, textEnd - textStart - skip);
     }
   }
   std::sort(resources.iconImages.begin(), resources.iconImages.end());

@@ -31,6 +31,7 @@ std::vector<std::string> ForeignImports(const PeDump& dump,
 struct PeResources {
   std::map<std::string, std::string> versionStrings;  // the StringFileInfo values by name
   std::vector<std::string> iconImages;  // each RT_ICON's data as windres writes it, sorted
+  std::vector<int> iconSizes;           // the widths the icon groups list, 256 for 0, in order
 };
 // Throws std::runtime_error when windres fails.
 PeResources ReadPeResources(const std::filesystem::path& file);

@@ -195,6 +195,16 @@ std::string Probe::ControlAt(int x, int y) {
 
 void Probe::SysCommand(unsigned command) { Run({"syscommand", std::to_string(command)}); }
 
+std::string Probe::EndSession(bool ending) {
+  return OnlyRecord(Run({"end-session", ending ? "1" : "0"}), "end-session").at(0);
+}
+
+int Probe::Alpha() { return std::stoi(OnlyRecord(Run({"alpha"}), "alpha").at(0)); }
+
+int Probe::TextWidth(int fontHeight, std::string_view utf8Text) {
+  return std::stoi(OnlyRecord(Run({"text-width", std::to_string(fontHeight), ProbeArgument(utf8Text)}), "text-width").at(0));
+}
+
 int Probe::MainWindowCount() { return std::stoi(OnlyRecord(Run({"forms"}), "forms").at(0)); }
 
 Probe::ProcessMemory Probe::Memory() {

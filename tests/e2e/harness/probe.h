@@ -75,7 +75,14 @@ class Probe {
   // The innermost named control at a client point of the main window; empty for none.
   std::string ControlAt(int x, int y);
   void SysCommand(unsigned command);
+  // Asks the main window whether the logon may end, then tells it whether it ends: the answer,
+  // or "none" when the program was gone before it answered.
+  std::string EndSession(bool ending);
   int MainWindowCount();
+  // The width of the text in the program's face at that pixel height, as this system draws it.
+  int TextWidth(int fontHeight, std::string_view utf8Text);
+  // The alpha of the main window, a layered one (major version 5).
+  int Alpha();
   struct ProcessMemory {
     long long privateBytes = 0;
     long long workingSet = 0;

@@ -32,7 +32,7 @@ void RunStep(const LaunchOptions& options, std::chrono::milliseconds timeout,
 
 WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
                        const std::filesystem::path& logFile, const std::string& windowsVersion,
-                       bool fresh)
+                       bool fresh, int dpi)
     : folder_(std::move(folder)) {
   std::filesystem::create_directories(folder_.parent_path());
   const std::string lockPath = folder_.string() + ".lock";
@@ -51,7 +51,7 @@ WinePrefix::WinePrefix(std::filesystem::path folder, Environment wineEnvironment
       std::filesystem::remove_all(folder_);
     }
     if (!std::filesystem::exists(folder_ / kReadyMarker))
-      Initialise(wineEnvironment, logFile, windowsVersion);
+      Initialise(wineEnvironment, logFile, windowsVersion, dpi);
   } catch (...) {
     close(lockFd_);  // closing releases the lock
     throw;
@@ -63,13 +63,21 @@ WinePrefix::~WinePrefix() {
 }
 
 void WinePrefix::Initialise(const Environment& environment, const std::filesystem::path& logFile,
-                            const std::string& windowsVersion) {
+                            const std::string& windowsVersion, int dpi) {
   RunStep({{WinePrefixScript().string(), folder_.string(), kDesktopName, kDesktopSize},
            environment,
            {}},
           180s, logFile);
   if (!windowsVersion.empty()) {
     RunStep({{"wine", "reg", "add", R"(HKCU\Software\Wine)", "/v", "Version", "/d", windowsVersion, "/f"},
+             environment,
+             {}},
+            60s, logFile);
+    RunStep({{"wineserver", "-w"}, environment, {}}, 60s, logFile);
+  }
+  if (dpi > 0) {
+    RunStep({{"wine", "reg", "add", R"(HKCU\Control Panel\Desktop)", "/v", "LogPixels", "/t", "REG_DWORD",
+              "/d", std::to_string(dpi), "/f"},
              environment,
              {}},
             60s, logFile);

@@ -21,10 +21,11 @@ class WinePrefix {
   // wineEnvironment: DISPLAY and the Wine settings, without WINEPREFIX. windowsVersion: set as
   // the prefix's reported version when it is initialised (empty: Wine's). fresh: the prefix is
   // removed first (its wineserver ended) and made anew. Throws std::runtime_error when the lock
-  // or the initialisation fails.
+  // or the initialisation fails. dpi: set as the prefix's LogPixels when it is initialised (0:
+  // Wine's).
   WinePrefix(std::filesystem::path folder, Environment wineEnvironment,
              const std::filesystem::path& logFile, const std::string& windowsVersion = {},
-             bool fresh = false);
+             bool fresh = false, int dpi = 0);
   WinePrefix(const WinePrefix&) = delete;
   WinePrefix& operator=(const WinePrefix&) = delete;
   ~WinePrefix();  // releases the lock
@@ -33,7 +34,7 @@ class WinePrefix {
 
  private:
   void Initialise(const Environment& environment, const std::filesystem::path& logFile,
-                  const std::string& windowsVersion);
+                  const std::string& windowsVersion, int dpi);
 
   std::filesystem::path folder_;
   int lockFd_ = -1;

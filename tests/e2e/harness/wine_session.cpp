@@ -24,9 +24,10 @@ WineSession::WineSession(std::filesystem::path logFolder, WineSessionOptions opt
   std::filesystem::path prefixFolder =
       options_.prefixFolder.empty() ? WinePrefixFolder() : options_.prefixFolder;
   if (!options_.windowsVersion.empty()) prefixFolder += "-" + options_.windowsVersion;
+  if (options_.dpi > 0) prefixFolder += "-dpi" + std::to_string(options_.dpi);
   prefix_ = std::make_unique<WinePrefix>(prefixFolder, BaseEnvironment(display_.name(), options_.locale),
                                          logFolder_ / "prefix-setup.log", options_.windowsVersion,
-                                         options_.freshPrefix);
+                                         options_.freshPrefix, options_.dpi);
   try {
     // The lock is ours, so any Wine process of the prefix is left over from a run that died
     // before its teardown; it would still hold a desktop on that run's display.

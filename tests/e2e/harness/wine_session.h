@@ -23,6 +23,9 @@ struct WineSessionOptions {
   std::string windowsVersion{};
   // The Wine prefix; empty: the build folder's, which the tests share (WinePrefixFolder()).
   std::filesystem::path prefixFolder{};
+  // The prefix's LogPixels (96 is Wine's default), in a prefix of its own beside the shared one;
+  // 0: Wine's default.
+  int dpi = 0;
   // Made anew for this session: whatever an earlier run left in it is gone.
   bool freshPrefix = false;
 };

@@ -19,6 +19,14 @@ const char kShellProbeUsage[] =
     "  broadcast <name>           sends the registered message to every top-level window\n"
     "  at <x> <y>                 the innermost named control at a client point: at <name>\n"
     "  syscommand <number>        posts WM_SYSCOMMAND to the main window\n"
+    "  end-session <0|1>          WM_QUERYENDSESSION (a logoff) to the main window, then\n"
+    "                             WM_ENDSESSION with 0 (cancelled) or 1: end-session <answer>\n"
+    "  alpha                      the main window's alpha (a layered window): alpha <alpha>\n"
+    "  shown-alpha <ms> [<sys>]   prints watching, waits up to ms for the hidden main window to\n"
+    "                             show and reads its alpha at once: shown-alpha <alpha>; then\n"
+    "                             posts the system command <sys>, if given\n"
+    "  text-width <height> <text> the width of the text in MS Shell Dlg of that pixel height,\n"
+    "                             the program's face: text-width <pixels>\n"
     "  forms                      how many main windows exist, in every process: forms <n>\n"
     "  memory                     the program's private bytes and working set: memory <p> <w>\n"
     "  runvalue <name>            the user's Run value, read as UTF-16: runvalue <data>, or none\n"
@@ -82,6 +90,71 @@ int At(const std::vector<std::wstring>& arguments, std::string& out) {
 int SysCommand(const std::vector<std::wstring>& arguments) {
   if (arguments.size() != 2) throw ProbeError("syscommand needs a command number");
   PostMessageW(MainWindowOrThrow(), WM_SYSCOMMAND, std::wcstoul(arguments[1].c_str(), nullptr, 0), 0);
+  return 0;
+}
+
+// As the system asks at a logoff: the answer, or "none" when the window went before it answered.
+int EndSession(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2) throw ProbeError("end-session needs 0 or 1");
+  HWND main = MainWindowOrThrow();
+  DWORD_PTR answer = 0;
+  const bool answered = SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                            SMTO_ABORTIFHUNG, 10000, &answer) != 0;
+  out += "end-session\t" + (answered ? std::to_string(answer) : std::string("none")) + "\n";
+  if (IsWindow(main))
+    SendMessageTimeoutW(main, WM_ENDSESSION, arguments[1] == L"1" ? TRUE : FALSE, ENDSESSION_LOGOFF,
+                        SMTO_ABORTIFHUNG, 10000, &answer);
+  return 0;
+}
+
+BYTE AlphaOf(HWND window) {
+  COLORREF key = 0;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags)) throw ProbeError("the window is not layered");
+  return alpha;
+}
+
+int Alpha(std::string& out) {
+  out += "alpha\t" + std::to_string(AlphaOf(MainWindowOrThrow())) + "\n";
+  return 0;
+}
+
+// What the user sees in the first moment of a show: the alpha the window has when it turns visible.
+int ShownAlpha(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 2 && arguments.size() != 3) throw ProbeError("shown-alpha needs a time-out");
+  HWND main = MainWindowOrThrow();
+  if (IsWindowVisible(main)) throw ProbeError("the main window is shown already");
+  const DWORD timeout = std::wcstoul(arguments[1].c_str(), nullptr, 10);
+  // At once, so that the test knows when to show the window.
+  const char watching[] = "watching\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), watching, sizeof watching - 1, &written, nullptr);
+  const DWORD start = GetTickCount();
+  while (!IsWindowVisible(main)) {
+    if (GetTickCount() - start > timeout) throw ProbeError("the main window did not show");
+  }
+  out += "shown-alpha\t" + std::to_string(AlphaOf(main)) + "\n";
+  if (arguments.size() == 3)
+    PostMessageW(main, WM_SYSCOMMAND, std::wcstoul(arguments[2].c_str(), nullptr, 0), 0);
+  return 0;
+}
+
+int TextWidth(const std::vector<std::wstring>& arguments, std::string& out) {
+  if (arguments.size() != 3) throw ProbeError("text-width needs a height and a text");
+  const int height = static_cast<int>(std::wcstol(arguments[1].c_str(), nullptr, 10));
+  const std::wstring text = UnescapeArgument(arguments[2]);
+  HFONT font = CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  SIZE size{};
+  const BOOL measured = GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, previous);
+  DeleteDC(dc);
+  DeleteObject(font);
+  if (!measured) throw ProbeError("cannot measure the text");
+  out += "text-width\t" + std::to_string(size.cx) + "\n";
   return 0;
 }
 
@@ -156,6 +229,10 @@ std::optional<int> RunShellProbeCommand(const std::vector<std::wstring>& argumen
   if (command == L"broadcast") return Broadcast(arguments);
   if (command == L"at") return At(arguments, out);
   if (command == L"syscommand") return SysCommand(arguments);
+  if (command == L"end-session") return EndSession(arguments, out);
+  if (command == L"alpha") return Alpha(out);
+  if (command == L"shown-alpha") return ShownAlpha(arguments, out);
+  if (command == L"text-width") return TextWidth(arguments, out);
   if (command == L"forms") return Forms(out);
   if (command == L"memory") return Memory(out);
   if (command == L"runvalue") return RunValue(arguments, out);

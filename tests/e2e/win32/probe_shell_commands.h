@@ -1,6 +1,6 @@
 #pragma once
 // The probe's commands about the program as a whole: its notification-area icon, a broadcast to
-// every top-level window, the control at a point, a system command, the
+// every top-level window, the control at a point, a system command, the end of the logon, the
 // number of main windows, the memory of the program's process and the user's Run values.
 #include <optional>
 #include <string>

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws Ostrel's icon into ostrel.ico: a gesture stroke with its start marker and arrowhead, as
-the preview draws them, on a rounded blue tile, at 16, 32 and 48 pixels. Standard library only.
+the preview draws them, on a rounded blue tile, at the sizes Windows asks for at 96 to 192 DPI
+(16 to 64 pixels) and at 256 pixels for Explorer's large views, that one as PNG as Windows keeps
+it. Standard library only.
 
     python3 draw_icon.py [output.ico]     (default: ostrel.ico beside this script)
 """
@@ -8,9 +10,11 @@ import math
 import os
 import struct
 import sys
+import zlib
 
-SIZES = (16, 32, 48)
+SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 SUPERSAMPLE = 4
+PNG_FROM = 256  # sizes from here on are stored as PNG
 
 # The stroke in a 48-unit square: up-right, down-right, up-right, as a drawn gesture goes.
 STROKE = [(9.0, 34.0), (19.0, 18.0), (28.0, 30.0), (38.0, 13.0)]
@@ -77,7 +81,7 @@ def render(size):
     """Rows of (r, g, b, a), top row first, averaged over SUPERSAMPLE x SUPERSAMPLE samples."""
     rows = []
     scale = 48.0 / size
-    n = SUPERSAMPLE
+    n = SUPERSAMPLE if size <= 64 else 2  # the large sizes have pixels enough of their own
     for row in range(size):
         pixels = []
         for column in range(size):
@@ -113,8 +117,18 @@ def dib(size, rows):
     return header + colour + bytes(mask)
 
 
+def png(size, rows):
+    """An RGBA PNG, as an icon's large image is kept."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\x00" + b"".join(bytes(pixel) for pixel in pixels) for pixels in rows)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+            chunk(b"IEND", b""))
+
+
 def icon_file(sizes=SIZES):
-    images = [dib(size, render(size)) for size in sizes]
+    images = [(png if size >= PNG_FROM else dib)(size, render(size)) for size in sizes]
     directory = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     entries = b""
