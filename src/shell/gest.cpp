@@ -19,6 +19,7 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
   // the glyphs of one code page only, and the Russian texts would show as boxes on any system
   // whose code page is not Cyrillic.
   SetFont(toolkit::FontSpec{.nameUtf8 = "MS Shell Dlg", .height = -11});
+  SettingsWindow.SetFont(Font());
   SetMinSize(kDesignWidth, kDesignHeight);
   SetBounds(0, 0, kDesignWidth, kDesignHeight);
   SetCenteredOnScreen(true);
@@ -86,7 +87,13 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
     Visibility.WMSysCommand(wParam, lParam);
   });
   Restore1.OnClick = [this] { Visibility.Restore1Click(); };
+  Settings1.OnClick = [this] { Settings.Settings1Click(); };
   Exit1.OnClick = [this] { Closing.Exit1Click(); };
+  SettingsWindow.OnKeyPress = [this](char& key) { Settings.SettingsKeyPress(key); };
+  SettingsWindow.AddButton.OnClick = [this] { Settings.AddButtonClick(); };
+  SettingsWindow.RemoveButton.OnClick = [this] { Settings.RemoveButtonClick(); };
+  SettingsWindow.HoldCheck.OnClick = [this] { Settings.HoldCheckClick(); };
+  SettingsWindow.HoldEdit.OnChange = [this] { Settings.HoldEditChange(); };
   Button4.OnClick = [this] { Visibility.Button4Click(); };
   Button7.OnClick = [this] { About.Button7Click(); };
   CheckBox1.OnClick = [this] { AutoStart.CheckBox1Click(); };
@@ -127,6 +134,8 @@ void TForm1::LayOutDesign() {
 #undef OSTREL_PLACE_CONTROL
   PM.SetName("PM");
   Restore1.SetName("Restore1");
+  SettingsLine.SetName("SettingsLine");
+  Settings1.SetName("Settings1");
   Exit1.SetName("Exit1");
   Act.SetName("Act");
   N1.SetName("N1");
@@ -156,6 +165,7 @@ void TForm1::SetInitialState() {
   UseRight.SetEnabled(false);
   Button4.SetVisible(false);
   Restore1.SetDefault(true);
+  SettingsLine.SetCaption(std::string(toolkit::MenuItem::SeparatorCaption));
   N1.SetDefault(true);
   OD.SetFilter("Executables|*.exe;*.bat;*.com|Images|*.bmp;*.jpg;*.tif;*.gif;*.iff;*.psd|All files|*.*");
   OD.SetFilterIndex(1);
