@@ -1,6 +1,6 @@
 // The settings dialog with real input under Wine: "Settings..." from the real tray menu opens it,
 // Add and a click on the system's Notepad list Notepad in [Exclude], the dialog shows both
-// languages, and Esc closes it.
+// languages, and Esc closes it while the main window stays.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ class SettingsTest : public WineTest {
 
 TEST_F(SettingsTest, SettingsFromTheTrayMenuAddsNotepadByAClickOnItsWindow) {
   ASSERT_TRUE(StartProgram("[Main]\r\nLanguage=English\r\n"));
-  ASSERT_TRUE(PollUntil([&] { return probe().TrayIconExists(); }, 10s, 100ms));
+  // The main window is shown (below Notepad's place): the dialog comes and goes in front of it.
+  ASSERT_TRUE(ShowFromTray());
   ASSERT_TRUE(StartNotepad());
 
   // The tray menu: Restore, a separator line, Settings..., Exit. A separator is about half an
@@ -118,6 +119,8 @@ TEST_F(SettingsTest, SettingsFromTheTrayMenuAddsNotepadByAClickOnItsWindow) {
   EXPECT_TRUE(PollUntil([&] { return !ShownWindow("OstrelForm", "Настройки").has_value(); }, 5s, 100ms))
       << "Esc did not close the dialog";
   EXPECT_TRUE(holdsNotepad());
+  std::this_thread::sleep_for(500ms);
+  EXPECT_TRUE(MainWindowShown()) << "the main window went with its dialog";
 }
 
 }  // namespace
