@@ -4,6 +4,7 @@
 // with the main window's (language_texts.cpp); its behaviour is SettingsDialog's.
 #include <cstdint>
 
+#include "model/excluded_programs.h"
 #include "toolkit/toolkit.h"
 
 namespace ostrel::shell {
@@ -36,8 +37,8 @@ class SettingsForm : public toolkit::Form {
     place(HoldCheck, "HoldCheck", 8, 170, 182, 17, 3);
     place(HoldEdit, "HoldEdit", 192, 168, 75, 22, 4);
     ExcludedList.SetItemHeight(13);
-    HoldEdit.SetMinValue(300);
-    HoldEdit.SetMaxValue(2000);
+    HoldEdit.SetMinValue(model::MinHold);
+    HoldEdit.SetMaxValue(model::MaxHold);
   }
 
   toolkit::Label ExcludedLabel{*this};
