@@ -89,7 +89,13 @@ TForm1::TForm1(platform::Platform& platform, platform::IconHandle icon)
     menu->OnPopup = [this] { Trigger.MenuOpened(); };
     menu->OnClose = [this] { Trigger.MenuClosed(); };
   }
+  Settings1.OnClick = [this] { Settings.Settings1Click(); };
   Exit1.OnClick = [this] { Closing.Exit1Click(); };
+  SettingsWindow.OnKeyPress = [this](char& key) { Settings.SettingsKeyPress(key); };
+  SettingsWindow.AddButton.OnClick = [this] { Settings.AddButtonClick(); };
+  SettingsWindow.RemoveButton.OnClick = [this] { Settings.RemoveButtonClick(); };
+  SettingsWindow.HoldCheck.OnClick = [this] { Settings.HoldCheckClick(); };
+  SettingsWindow.HoldEdit.OnChange = [this] { Settings.HoldEditChange(); };
   Button4.OnClick = [this] { Visibility.Button4Click(); };
   Button7.OnClick = [this] { About.Button7Click(); };
   CheckBox1.OnClick = [this] { AutoStart.CheckBox1Click(); };
@@ -110,9 +116,6 @@ void TForm1::FormResize() {
 
 void TForm1::ApplyDpi(std::int32_t dpi) {
   Scaling.dpi = dpi > 0 ? dpi : kDesignDpi;
-  // The system's dialog face for the design's 8-point MS Sans Serif: the raster MS Sans Serif has
-  // the glyphs of one code page only, and the Russian texts would show as boxes on any system
-  // whose code page is not Cyrillic.
   List1.SetItemHeight(Scaling(13));
   List2.SetItemHeight(Scaling(13));
   std::size_t row = 0;
@@ -128,6 +131,7 @@ void TForm1::ApplyDpi(std::int32_t dpi) {
   // the glyphs of one code page only, and the Russian texts would show as boxes on any system
   // whose code page is not Cyrillic.
   SetFont(toolkit::FontSpec{.nameUtf8 = "MS Shell Dlg", .height = Scaling(-11)});
+  SettingsWindow.SetFont(Font());
   SetMinSize(Scaling(kDesignWidth), Scaling(kDesignHeight));
   // Last: a new size lays the controls out from their bounds at this DPI.
   SetBounds(Left(), Top(), Scaling(kDesignWidth), Scaling(kDesignHeight));
@@ -161,6 +165,8 @@ void TForm1::LayOutDesign() {
 #undef OSTREL_PLACE_CONTROL
   PM.SetName("PM");
   Restore1.SetName("Restore1");
+  SettingsLine.SetName("SettingsLine");
+  Settings1.SetName("Settings1");
   Exit1.SetName("Exit1");
   Act.SetName("Act");
   N1.SetName("N1");
@@ -190,6 +196,7 @@ void TForm1::SetInitialState() {
   UseRight.SetEnabled(false);
   Button4.SetVisible(false);
   Restore1.SetDefault(true);
+  SettingsLine.SetCaption(std::string(toolkit::MenuItem::SeparatorCaption));
   N1.SetDefault(true);
   OD.SetFilter("Executables|*.exe;*.bat;*.com|Images|*.bmp;*.jpg;*.tif;*.gif;*.iff;*.psd|All files|*.*");
   OD.SetFilterIndex(1);

@@ -21,6 +21,8 @@
 #include "shell/autostart.h"
 #include "shell/list_rows_adapter.h"
 #include "shell/program_exit.h"
+#include "shell/settings_dialog.h"
+#include "shell/settings_form.h"
 #include "shell/tray_icon.h"
 #include "shell/window_design.h"
 #include "shell/window_fade.h"
@@ -69,6 +71,8 @@ class TForm1 : public toolkit::Form {
   // The tray menu and the command list's menu.
   toolkit::PopupMenu PM{this};
   toolkit::MenuItem Restore1{PM};
+  toolkit::MenuItem SettingsLine{PM};  // a separator
+  toolkit::MenuItem Settings1{PM};
   toolkit::MenuItem Exit1{PM};
   toolkit::PopupMenu Act{this};
   toolkit::MenuItem N1{Act};
@@ -81,6 +85,8 @@ class TForm1 : public toolkit::Form {
   toolkit::MenuItem AllProgramsItem{Act};
 
   toolkit::OpenDialog OD;
+  // The settings dialog's window, owned by this one.
+  SettingsForm SettingsWindow{*this};
   toolkit::Timer Timer2{this};
 
   // The program's folder as a path, through which the store reaches Gesture.ini.
@@ -124,6 +130,12 @@ class TForm1 : public toolkit::Form {
   ComboBoxRows MSLRows{MSL};
   binding::ScriptCatalogue Catalogue{Context, {MSL, MSLRows}};
   binding::CommandList Commands{Context, {*this, List2, MSL, OD}};
+
+  // The programs the trigger leaves alone and the hold, in the settings dialog.
+  SettingsDialog Settings{Context,
+                          {*this, SettingsWindow, SettingsWindow.ExcludedList, SettingsWindow.AddButton,
+                           SettingsWindow.RemoveButton, SettingsWindow.HoldCheck, SettingsWindow.HoldEdit},
+                          Trigger};
 
   // The window in the notification area: its transparency and fades, showing and hiding it.
   WindowFade Fade{Context, {*this, List1}};

@@ -28,6 +28,20 @@ auto MenuCaption(toolkit::MenuItem TForm1::*item) {
   return [item](TForm1& form, std::string text) { (form.*item).SetCaption(std::move(text)); };
 }
 
+template <typename Control>
+auto SettingsHint(Control SettingsForm::*control) {
+  return [control](TForm1& form, std::string text) {
+    (form.SettingsWindow.*control).SetHint(std::move(text));
+  };
+}
+
+template <typename Control>
+auto SettingsCaption(Control SettingsForm::*control) {
+  return [control](TForm1& form, std::string text) {
+    (form.SettingsWindow.*control).SetCaption(std::move(text));
+  };
+}
+
 const TextRow kTextRows[] = {
     {Hint(&TForm1::List2), {"File and commands list", "Список команд и файлов"}},
     {Hint(&TForm1::List1), {"Number of command (symbol)", "Номер команды (символа)"}},
@@ -64,6 +78,7 @@ const TextRow kTextRows[] = {
     {Caption(&TForm1::UseRight), {"Right", "Правая"}},
     {Caption(&TForm1::UseMiddle), {"Middle", "Средняя"}},
     {MenuCaption(&TForm1::Restore1), {"Restore", "Восстановить"}},
+    {MenuCaption(&TForm1::Settings1), {"Settings...", "Настройки..."}},
     {MenuCaption(&TForm1::Exit1), {"Exit", "Выход"}},
     {MenuCaption(&TForm1::N1), {"File", "Файл"}},
     {MenuCaption(&TForm1::N2), {"Command", "Команда"}},
@@ -73,6 +88,23 @@ const TextRow kTextRows[] = {
     {MenuCaption(&TForm1::ProgramItem), {"Program...", "Программа..."}},
     {MenuCaption(&TForm1::AllProgramsItem), {"All programs", "Все программы"}},
     {Caption(&TForm1::Button7), {"About", "О программе"}},
+    // The settings dialog.
+    {[](TForm1& form, std::string text) { form.SettingsWindow.SetCaption(std::move(text)); },
+     {"Settings", "Настройки"}},
+    {SettingsCaption(&SettingsForm::ExcludedLabel),
+     {"Programs where gestures are off:", "Программы, где жесты не действуют:"}},
+    {SettingsCaption(&SettingsForm::AddButton), {"Add", "Добавить"}},
+    {SettingsHint(&SettingsForm::AddButton),
+     {"Click a window to add its program (Esc cancels)",
+      "Щёлкните окно программы, чтобы добавить её (Esc - отмена)"}},
+    {SettingsCaption(&SettingsForm::RemoveButton), {"Remove", "Убрать"}},
+    {SettingsHint(&SettingsForm::RemoveButton),
+     {"Remove the selected program", "Убрать выбранную программу"}},
+    {SettingsCaption(&SettingsForm::HoldCheck), {"Hold to drag, ms:", "Удержание, мс:"}},
+    {SettingsHint(&SettingsForm::HoldCheck),
+     {"A press held still this long becomes an ordinary press, for dragging",
+      "Нажатие, удержанное на месте столько времени, становится обычным (для перетаскивания)"}},
+    {SettingsHint(&SettingsForm::HoldEdit), {"300 to 2000 milliseconds", "От 300 до 2000 миллисекунд"}},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ void LoadSettings(TForm1& form) {
   form.SE.SetText(scaleReads ? settings.scale : model::StoredSettings{}.scale);
   if (settings.aimedRecording == "yes") form.CB2.SetChecked(true);
   form.Context.HoldMilliseconds = model::ReadHold(store);
-  form.Trigger.PublishExcludedPrograms(model::ReadExcludedPrograms(store));
+  form.Settings.LoadExcludedPrograms(model::ReadExcludedPrograms(store));
 }
 
 void LoadGestures(TForm1& form) {

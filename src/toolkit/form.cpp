@@ -121,6 +121,13 @@ bool Form::Close() {
 }
 
 void Form::Show() {
+  if (ownerForm_) {
+    if (!application_) application_ = ownerForm_->application_;
+    if (!factory_ && ownerForm_->factory_) {
+      ownerForm_->CreatePendingPeers();
+      CreateHandle(*ownerForm_->factory_);
+    }
+  }
   CreatePendingPeers();
   visible_ = true;
   if (peer_) {

@@ -21,6 +21,10 @@ struct FontSpec {
   friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
+// Sizeable: a main window's frame, which the user sizes, minimises and maximises. Dialog: a fixed
+// frame with a caption and a close box only.
+enum class BorderStyle { Sizeable, Dialog };
+
 class Form : public Container {
  public:
   Form();
@@ -73,6 +77,15 @@ class Form : public Container {
   void SetKeyPreview(bool preview);
 
   bool Visible() const { return visible_; }
+
+  // A form owned by another (a dialog of the main window) stays above its owner and has no
+  // taskbar button of its own; it takes its owner's application and peer factory when first
+  // shown, and its activation does not count as the application's (the owner raises no OnActivate
+  // when the user comes back to it from the dialog). Both are set before the form's peer exists.
+  Form* OwnerForm() const { return ownerForm_; }
+  void SetOwnerForm(Form* owner) { ownerForm_ = owner; }
+  BorderStyle Border() const { return border_; }
+  void SetBorderStyle(BorderStyle border) { border_ = border; }
 
   // --- events
   std::function<void()> OnCreate;
@@ -161,6 +174,8 @@ class Form : public Container {
   std::int32_t reportedClientHeight_ = -1;
   std::int32_t minWidth_ = 0;
   std::int32_t minHeight_ = 0;
+  Form* ownerForm_ = nullptr;
+  BorderStyle border_ = BorderStyle::Sizeable;
   bool centred_ = false;
   bool keyPreview_ = false;
   bool visible_ = false;

@@ -42,6 +42,7 @@ void MenuItem::Click() {
 }
 
 void MenuItem::UserClicked() {
+  if (IsSeparator()) return;
   if (menu_)
     menu_->Dispatch([this] { Click(); });
   else

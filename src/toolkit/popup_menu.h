@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/component.h"
@@ -24,6 +25,9 @@ class MenuItem {
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Caption() const { return caption_; }  // UTF-8
   void SetCaption(std::string captionUtf8);
+  // An item captioned SeparatorCaption is a separator line: it shows no text and cannot be chosen.
+  static constexpr std::string_view SeparatorCaption = "-";
+  bool IsSeparator() const { return caption_ == SeparatorCaption; }
   // The default item is shown in bold.
   bool Default() const { return default_; }
   void SetDefault(bool isDefault);
@@ -33,7 +37,7 @@ class MenuItem {
   std::function<void()> OnClick;
   // From code: OnClick now, nested; an exception reaches the caller.
   void Click();
-  // The user chose the item: OnClick through the dispatch.
+  // The user chose the item: OnClick through the dispatch; nothing for a separator.
   void UserClicked();
 
  private:

@@ -82,13 +82,14 @@ TEST_F(ShellTest, StartsHiddenInTheTrayShowsAndHidesFromItAndExitsFromItsMenu) {
   ClickTrayIcon(MouseButton::Left);
   ASSERT_TRUE(PollUntil([&] { return MainWindowShown(); }, 5s, 100ms)) << "the icon did not show it";
 
-  // The right button opens the menu with Restore and Exit; Exit ends the program.
+  // The right button opens the menu with Restore, a separator line, Settings... and Exit; Exit, the
+  // last item (a separator is about half an item tall), ends the program.
   ClickTrayIcon(MouseButton::Right);
   std::optional<TopLevelRecord> menu;
   ASSERT_TRUE(PollUntil([&] { return (menu = VisibleWindowOfClass("#32768")).has_value(); }, 5s, 100ms))
       << "no menu";
   Screenshot("menu");
-  input().MouseMove({menu->bounds.left + 20, menu->bounds.top + menu->bounds.height * 3 / 4});
+  input().MouseMove({menu->bounds.left + 20, menu->bounds.top + menu->bounds.height - 3 - (menu->bounds.height - 6) / 7});
   input().Click(MouseButton::Left);
   const std::optional<int> exitCode = program().WaitFor(10s);
   ASSERT_TRUE(exitCode.has_value()) << "Exit did not end the program";

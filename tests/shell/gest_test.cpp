@@ -131,12 +131,16 @@ TEST_F(MainWindowTest, ListsCombosAndSpinEditStartAsDesigned) {
 }
 
 TEST_F(MainWindowTest, MenusHoldTheirItemsInOrderWithTheirDefaults) {
-  ASSERT_EQ(form.PM.Items().size(), 2u);
-  EXPECT_EQ(form.PM.Items()[0], &form.Restore1);
-  EXPECT_EQ(form.Restore1.Caption(), "Restore");
-  EXPECT_TRUE(form.Restore1.Default());
-  EXPECT_EQ(form.Exit1.Caption(), "Exit");
-  EXPECT_FALSE(form.Exit1.Default());
+  // Restore (the default), a separator line, Settings..., Exit.
+  const toolkit::MenuItem* const pmItems[] = {&form.Restore1, &form.SettingsLine, &form.Settings1, &form.Exit1};
+  const char* const pmCaptions[] = {"Restore", "-", "Settings...", "Exit"};
+  ASSERT_EQ(form.PM.Items().size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(form.PM.Items()[i], pmItems[i]);
+    EXPECT_EQ(form.PM.Items()[i]->Caption(), pmCaptions[i]);
+    EXPECT_EQ(form.PM.Items()[i]->Default(), i == 0);
+    EXPECT_EQ(form.PM.Items()[i]->IsSeparator(), i == 1);
+  }
 
   const char* const actCaptions[] = {"File", "Command", "Custom", "Mail", "Link", "Program...", "All programs"};
   ASSERT_EQ(form.Act.Items().size(), 7u);

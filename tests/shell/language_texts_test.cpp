@@ -53,7 +53,7 @@ const TextCase kTexts[] = {
     {29, "UseRight", Part::Caption, "Right", "Правая"},
     {30, "UseMiddle", Part::Caption, "Middle", "Средняя"},
     {31, "0", Part::PmItem, "Restore", "Восстановить"},
-    {32, "1", Part::PmItem, "Exit", "Выход"},
+    {32, "3", Part::PmItem, "Exit", "Выход"},  // last, after the settings' separator and item
     {33, "0", Part::ActItem, "File", "Файл"},
     {34, "1", Part::ActItem, "Command", "Команда"},
     {35, "2", Part::ActItem, "Custom", "Своё"},

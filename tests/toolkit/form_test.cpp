@@ -7,7 +7,9 @@
 
 #include "platform/sim/sim_desktop.h"
 #include "platform/winapi_numbers.h"
+#include "support/null_peer_factory.h"
 #include "toolkit/application.h"
+#include "toolkit/error.h"
 #include "toolkit/button.h"
 #include "toolkit/form.h"
 #include "toolkit/list_box.h"
@@ -144,6 +146,59 @@ TEST(PopupMenu, ItemsKeepTheirOrderAndOneDefault) {
   EXPECT_EQ(clicks, 2);
   menu.Popup(1012, 757);
   EXPECT_EQ(menu.PopupRequests(), (std::vector<Point>{{1012, 757}}));
+}
+
+TEST(PopupMenu, ASeparatorLineIsAnItemThatCannotBeChosen) {
+  PopupMenu menu;
+  MenuItem restore(menu), line(menu), exit(menu);
+  line.SetCaption(std::string(MenuItem::SeparatorCaption));
+  int clicks = 0;
+  line.OnClick = [&] { ++clicks; };
+  line.UserClicked();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(line.IsSeparator());
+  EXPECT_FALSE(exit.IsSeparator());
+  EXPECT_EQ(menu.IndexOf(exit), 2);
+}
+
+// Counts the forms it is asked to make windows for.
+class FormCountingFactory final : public ostrel::testing::NullPeerFactory {
+ public:
+  using NullPeerFactory::CreatePeer;
+  std::unique_ptr<FormPeer> CreatePeer(Form& form) override {
+    forms.push_back(&form);
+    return nullptr;
+  }
+  std::vector<const Form*> forms;
+};
+
+TEST(OwnedForm, ShownItTakesItsOwnersApplicationAndFactoryAndClosingOnlyHidesIt) {
+  platform::sim::SimDesktop desktop;
+  FormCountingFactory factory;
+  Application application{desktop, desktop, &factory};
+  Form main;
+  Form dialog;
+  dialog.SetOwnerForm(&main);
+  dialog.SetBorderStyle(BorderStyle::Dialog);
+  application.CreateForm(main);
+  EXPECT_EQ(factory.forms, (std::vector<const Form*>{&main}));
+  EXPECT_EQ(dialog.GetApplication(), nullptr);
+
+  dialog.Show();
+  EXPECT_EQ(factory.forms, (std::vector<const Form*>{&main, &dialog}));
+  EXPECT_EQ(dialog.GetApplication(), &application);
+  EXPECT_EQ(application.MainForm(), &main);
+  EXPECT_TRUE(dialog.Visible());
+  // An exception from its handlers ends in the application's error box.
+  dialog.OnKeyPress = [](char&) { throw Error("refused"); };
+  dialog.UserKeyPress('x');
+  ASSERT_EQ(desktop.CallsNamed("MessageBox").size(), 1u);
+
+  EXPECT_TRUE(dialog.Close());
+  EXPECT_FALSE(dialog.Visible());
+  EXPECT_FALSE(application.Terminated());
+  dialog.Show();
+  EXPECT_EQ(factory.forms.size(), 2u) << "one window for the dialog's whole life";
 }
 
 TEST(OpenDialog, AsksTheShellAndKeepsTheNameOnCancel) {

@@ -43,9 +43,13 @@ HWND DisabledControlAt(HWND parent, POINT point) {
 FormWindow::FormWindow(Form& form, HINSTANCE instance) : form_(form) {
   ApplyFont();
   const Rect bounds = form_.BoundsRect();
-  CreateWindowExW(0, kFormClass, Utf8ToWide(form_.Caption()).c_str(),
-                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, bounds.left, bounds.top, bounds.Width(),
-                  bounds.Height(), TaskbarWindow(), nullptr, instance, this);
+  const DWORD frame = form_.Border() == BorderStyle::Dialog
+                          ? WS_POPUP | WS_CAPTION | WS_SYSMENU
+                          : WS_OVERLAPPEDWINDOW;
+  CreateWindowExW(form_.Border() == BorderStyle::Dialog ? WS_EX_DLGMODALFRAME : 0, kFormClass,
+                  Utf8ToWide(form_.Caption()).c_str(), frame | WS_CLIPCHILDREN, bounds.left,
+                  bounds.top, bounds.Width(), bounds.Height(), OwnerWindow(), nullptr, instance,
+                  this);
   tooltips_ = std::make_unique<Tooltips>(window_, instance);
   ApplyIcon();
   reporting_ = true;
@@ -125,6 +129,8 @@ void FormWindow::OnActivate(WPARAM wParam) {
       !IsWindowEnabled(target))
     target = NextTabStop(window_, nullptr, false);
   ::SetFocus(target ? target : window_);
+  // A dialog's activation is not the application's: its owner stays the focused form.
+  if (form_.OwnerForm()) return;
   ApplicationWindow* application = ApplicationPeerOf();
   if (!application || application->BecomeFocusedForm(form_)) form_.UserActivated();
 }
@@ -248,6 +254,12 @@ void FormWindow::CentreOnScreen() {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - form_.Width()) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - form_.Height()) / 2;
   SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND FormWindow::OwnerWindow() const {
+  if (const Form* owner = form_.OwnerForm())
+    if (owner->GetPeer()) return reinterpret_cast<HWND>(owner->GetPeer()->Handle());
+  return TaskbarWindow();
 }
 
 HWND FormWindow::TaskbarWindow() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The native side of a form: a top-level window of class "OstrelForm" owned by the application
-// window, with the form's caption, icon, bounds, minimum size and font, one tooltip window for
-// its controls' hints, and the reports of size, activation, close requests and key presses.
+// window (a dialog: by its owner form's window), with the form's caption, icon, bounds, minimum
+// size and font, one tooltip window for its controls' hints, and the reports of size, activation,
+// close requests and key presses.
 // Every other message goes to the form's message map.
 #include <memory>
 #include <optional>
@@ -53,6 +54,8 @@ class FormWindow final : public FormPeer {
   // The application window, which stands for the program on the taskbar; shown and hidden with
   // the main form.
   HWND TaskbarWindow() const;
+  // The owner form's window for a dialog, otherwise the application window.
+  HWND OwnerWindow() const;
   bool IsMainForm() const;
   ApplicationWindow* ApplicationPeerOf() const;
 

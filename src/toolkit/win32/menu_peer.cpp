@@ -27,7 +27,7 @@ void MenuPeer::Popup(Point screenPosition) {
   const auto& items = menu_.Items();
   for (std::size_t position = 0; position < items.size(); ++position) {
     const UINT command = static_cast<UINT>(position + 1);
-    if (items[position]->Caption() == "-") {
+    if (items[position]->IsSeparator()) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       continue;
     }

@@ -140,11 +140,11 @@ std::vector<TopLevelRecord> ParseTopLevels(std::string_view output) {
       windows.push_back({record[1], record[2], record[3], Flag(record[4]), Flag(record[5]),
                          BoundsAt(record, 6), record[10], {}});
     } else if (record[0] == "child") {
-      RequireFields(record, 7);
+      RequireFields(record, 11);
       for (auto& window : windows)
         if (window.handle == record[1])
           window.children.push_back(
-              {Number(record[2]), record[3], record[4], Flag(record[5]), Flag(record[6])});
+              {Number(record[2]), record[3], record[4], Flag(record[5]), Flag(record[6]), BoundsAt(record, 7)});
     }
   }
   return windows;

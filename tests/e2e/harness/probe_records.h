@@ -65,6 +65,7 @@ struct ChildRecord {
   std::string text;
   bool visible = false;
   bool enabled = false;
+  Bounds bounds;  // screen coordinates
 };
 
 struct TopLevelRecord {

@@ -16,6 +16,7 @@
 #include "probe_window.h"
 #include "kelvo/test_route.h"
 #include "shell/control_ids.h"
+#include "toolkit/win32/window_classes.h"
 
 namespace ostrel::e2e {
 
@@ -329,8 +330,10 @@ int Windows(std::string& out) {
         .Add(OuterBounds(window))
         .Add(std::string_view(HandleText(GetWindow(window, GW_OWNER))))
         .WriteTo(out);
-    // Message boxes and other dialogs show their texts in child controls.
-    if (ClassOf(window) != L"#32770") continue;
+    // Message boxes and other dialogs (the program's own ones too) show their texts in child
+    // controls.
+    const bool ownDialog = ClassOf(window) == toolkit::win32::kFormClass && window != RequireMainWindow();
+    if (ClassOf(window) != L"#32770" && !ownDialog) continue;
     for (HWND child : Descendants(window))
       Record("child")
           .Add(std::string_view(HandleText(window)))
@@ -339,6 +342,7 @@ int Windows(std::string& out) {
           .Add(TextOf(child))
           .Add(IsOwnVisible(child))
           .Add(IsWindowEnabled(child) != FALSE)
+          .Add(OuterBounds(child))
           .WriteTo(out);
   }
   return 0;

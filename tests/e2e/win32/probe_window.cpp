@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <string_view>
 
 #include "shell/control_ids.h"
 #include "toolkit/win32/window_classes.h"
@@ -33,7 +34,14 @@ LRESULT SendWithTimeout(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 HWND FindMainWindow() {
-  return FindWindowW(toolkit::win32::kFormClass, nullptr);
+  // The program's dialogs are of the same class, owned by the main window.
+  for (HWND window = FindWindowExW(nullptr, nullptr, toolkit::win32::kFormClass, nullptr); window;
+       window = FindWindowExW(nullptr, window, toolkit::win32::kFormClass, nullptr)) {
+    wchar_t ownerClass[64] = L"";
+    if (HWND owner = GetWindow(window, GW_OWNER)) GetClassNameW(owner, ownerClass, 64);
+    if (std::wstring_view(ownerClass) != toolkit::win32::kFormClass) return window;
+  }
+  return nullptr;
 }
 
 std::vector<HWND> Descendants(HWND window) {
