@@ -277,6 +277,9 @@ TEST_F(BindingTest, ASecondClickOpensTheEditBoxWhoseTypedPathBindsAndTheDrawnGes
   EXPECT_THAT(probe().Rows("List2").rows, ElementsAre("C:\\none.exe", mark.Bound()));
 
   // The rightward gesture (row 1), drawn with the real middle button, runs the typed command.
+  // Every Shift of the typed path suspends the trigger until the program hears its release or
+  // its next look at the window in front, so the press waits until the trigger shows on again.
+  ASSERT_TRUE(TriggerShowsOn(probe(), 10s)) << "the trigger stayed off after the typing";
   const Point start{40, 640};
   input().MouseMove(start);
   input().MouseDown(MouseButton::Middle);

@@ -69,6 +69,10 @@ class ScriptTest : public WineTest {
     if (!logWindowFirst) {
       if (auto started = StartLogWindow(); !started) return started;
     }
+    // clicklog says it is ready once its window is shown for Windows; the X server may map it a
+    // little later, and a click before that lands on the desktop behind it.
+    if (!PollUntil([&] { return input().WindowShown("Click log"); }, 10s, 50ms))
+      return ::testing::AssertionFailure() << "clicklog's window was never mapped";
     input().MouseMove(kLogWindowCentre);
     input().Click(MouseButton::Left);
     if (!PollUntil([&] { return log_->Has("lup"); }, 5s, 50ms))
@@ -79,15 +83,17 @@ class ScriptTest : public WineTest {
   ::testing::AssertionResult StartLogWindow() {
     log_.emplace(outputFolder() / "keys.log");
     session().StartWine({binaries().uiprobeExe.parent_path().string() + "/clicklog.exe", "--log", "keys.log", "--rect",
-                         "830", "60", "180", "160", "--keys", "--size", "--hook"},
+                         "830", "60", "180", "160", "--keys", "--size", "--hook", "--focus"},
                         outputFolder(), outputFolder() / "clicklog.out");
     if (!PollUntil([&] { return log_->Has("ready"); }, 15s, 50ms))
       return ::testing::AssertionFailure() << "clicklog did not start";
     return ::testing::AssertionSuccess();
   }
 
-  // Press, 60 px to the right in three moves once Button1 shows the run, release.
+  // Press, 60 px to the right in three moves once Button1 shows the run, release. The press
+  // waits until clicklog is the active window, as the user's window is when a gesture begins.
   void DrawGesture() {
+    EXPECT_TRUE(PollUntil([&] { return log().Active(); }, 10s, 20ms)) << "clicklog is not in front";
     input().MouseMove(kGestureStart);
     input().MouseDown(MouseButton::Middle);
     EXPECT_TRUE(PollUntil([&] { return Button1Caption() == language_.running; }, 5s, 20ms))

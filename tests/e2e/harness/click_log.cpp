@@ -54,4 +54,10 @@ bool ClickLog::Has(const std::string& event) const {
   return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) { return line.event == event; });
 }
 
+bool ClickLog::Active() const {
+  const std::vector<LogLine> lines = Lines();
+  const auto last = std::find_if(lines.rbegin(), lines.rend(), [](const LogLine& line) { return line.event == "active"; });
+  return last != lines.rend() && last->first == 1;
+}
+
 }  // namespace ostrel::e2e

@@ -35,6 +35,8 @@ class ClickLog {
   // The key messages it received (--keys), as "keydown 17".
   std::vector<std::string> Keys() const;
   bool Has(const std::string& event) const;
+  // With --focus: whether the window is the active one, as its last change of activation said.
+  bool Active() const;
   bool Ready() const { return Has("ready"); }
   bool Closed() const { return Has("closed"); }
 

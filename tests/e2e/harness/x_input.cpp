@@ -57,6 +57,13 @@ void XInput::Type(std::string_view utf8Text) {
   Run({"type", "--delay", "30", std::string(utf8Text)});
 }
 
+bool XInput::WindowShown(std::string_view title) {
+  // xdotool search answers 1 when no window matches; a pattern of the whole title.
+  const CommandResult result = session_.RunTool(
+      {"xdotool", "search", "--onlyvisible", "--name", "^" + std::string(title) + "$"}, std::chrono::seconds(10));
+  return !result.timedOut && result.exitCode == 0 && !result.out.empty();
+}
+
 Point XInput::PointerLocation() {
   // "x:12 y:34 screen:0 window:56"
   std::istringstream out(Run({"getmouselocation"}));

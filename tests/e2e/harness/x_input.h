@@ -37,6 +37,10 @@ class XInput {
   void Key(std::string_view keys);
   void Type(std::string_view utf8Text);
   Point PointerLocation();
+  // Whether the X server shows a window of exactly that title (a Wine top-level window's X
+  // window is named by its caption) as mapped: from then on a click on it reaches it, and not
+  // the desktop behind it.
+  bool WindowShown(std::string_view title);
 
  private:
   std::string Run(std::vector<std::string> arguments);

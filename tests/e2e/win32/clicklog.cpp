@@ -4,7 +4,7 @@
 // the log is "<tick> <microseconds> <event> <x> <y>", tick being GetTickCount and microseconds
 // the performance counter's, and the file is flushed at once.
 //
-//   clicklog --log FILE [--rect X Y W H] [--fullscreen] [--hook] [--keys] [--size]
+//   clicklog --log FILE [--rect X Y W H] [--fullscreen] [--hook] [--keys] [--size] [--focus]
 //
 // --rect       where the window goes (default 600 100 300 200); client coordinates are logged.
 // --fullscreen a topmost popup over the whole primary screen, made the foreground window; a left
@@ -17,6 +17,9 @@
 //              script tests: what a script typed, key by key).
 // --size       also logs each change of its size as "... minimized 0 0", "... maximized <w> <h>"
 //              or "... restored <w> <h>".
+// --focus      also logs each change of its activation as "... active 1 0" (it became the active
+//              window) or "... active 0 0" (another window did), so that a test can wait until
+//              it is in front again before it sends the next input.
 // The first line is "... ready <x> <y>" with the window's top-left corner on the screen.
 #include <windows.h>
 #include <shellapi.h>
@@ -32,6 +35,7 @@ FILE* logFile = nullptr;
 bool closeOnLeftClick = false;
 bool logKeys = false;
 bool logSize = false;
+bool logFocus = false;
 
 unsigned long long Microseconds() {
   LARGE_INTEGER counter, frequency;
@@ -105,6 +109,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     Log(name, static_cast<int>(wParam), 0);
   if (message == WM_SIZE && logSize)
     Log(SizeEventName(wParam), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+  if (message == WM_ACTIVATE && logFocus) Log("active", LOWORD(wParam) != WA_INACTIVE ? 1 : 0, 0);
   if (message == WM_DESTROY) {
     PostQuitMessage(0);
     return 0;
@@ -141,6 +146,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
       logKeys = true;
     } else if (arguments[i] == L"--size") {
       logSize = true;
+    } else if (arguments[i] == L"--focus") {
+      logFocus = true;
     } else {
       return 2;
     }
