@@ -35,7 +35,15 @@ void CommandLauncher::LaunchCommand(const std::string& command) {
 void CommandLauncher::RunScript(const std::string& command) {
   // The script acts on the window the user works in, so that window is made active again first.
   context_.platform.clock.Sleep(kForegroundSettle);
-  ForegroundRefresh(context_);
+  platform::WindowSystem& windows = context_.platform.windows;
+  if (context_.SavedForeground != 0 && windows.GetForegroundWindow() == windows.GetDesktopWindow()) {
+    // The release's own shuffle left the desktop in front (under load its focus events can come
+    // after the switch back): the user's window is the one that shuffle saved, and the script's
+    // keys would go to the desktop if the shuffle were taken from what is in front now.
+    windows.SetForegroundWindow(context_.SavedForeground);
+  } else {
+    ForegroundRefresh(context_);
+  }
   context_.pump();
   // The parser handles the program's messages while a script waits, so presses and hook reports
   // are handled meanwhile: the trigger is passive until the reports of the script's own keys,

@@ -111,6 +111,21 @@ TEST_P(ScriptLaunch, RefreshesTheForegroundPumpsParsesReportsAndPumps) {
   EXPECT_TRUE(rig.desktop.CallsNamed("ShellExecute").empty());
 }
 
+TEST(ScriptLaunchForeground, WithTheDesktopLeftInFrontTheWindowTheReleaseSavedComesBack) {
+  testing::RecognitionRig rig;
+  rig.context.SavedForeground = kUserWindow;
+  rig.desktop.facts.foregroundWindow = rig.desktop.facts.desktopWindow;
+
+  rig.launcher.LaunchCommand("*Notes,,keys abc");
+
+  const auto switches = rig.desktop.CallsNamed("SetForegroundWindow");
+  ASSERT_EQ(switches.size(), 1u) << "one switch back, and no shuffle that saves the desktop";
+  EXPECT_EQ(switches[0].args[0].Number(), static_cast<std::int64_t>(kUserWindow));
+  EXPECT_EQ(rig.context.SavedForeground, kUserWindow);
+  EXPECT_EQ(rig.desktop.facts.foregroundWindow, kUserWindow);
+  ASSERT_EQ(rig.desktop.CallsNamed("ParseScript").size(), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, ScriptLaunch, ::testing::ValuesIn(kScriptCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
