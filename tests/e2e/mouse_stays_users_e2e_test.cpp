@@ -12,6 +12,7 @@
 
 #include "e2e/harness/click_log.h"
 #include "e2e/harness/marker_command.h"
+#include "e2e/harness/notepad.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/trigger_gestures.h"
 #include "e2e/harness/wine_test.h"
@@ -82,6 +83,30 @@ TEST_F(MouseStaysUsersTest, APressOverAListedProgramReachesItWholeAndAGestureEls
   std::this_thread::sleep_for(500ms);
   EXPECT_EQ(mark_.Launches(), 1);
   EXPECT_THAT(log.Received(), ElementsAre("mdown", "mup"));
+}
+
+// The system's Notepad listed: a press in its text field (a child of its main window) and a drag
+// of 200 px start no run and run nothing, while the same drag elsewhere is a gesture.
+TEST_F(MouseStaysUsersTest, OverTheSystemsNotepadListedTheTriggerTakesNothing) {
+  ASSERT_TRUE(Start("[Exclude]\r\nNumOfPrograms=1\r\n1=notepad.exe\r\n"));
+  ASSERT_TRUE(StartNotepad(session(), probe(), outputFolder()));
+
+  input().MouseMove(kInNotepad);
+  input().MouseDown(MouseButton::Middle);
+  // A run would show at once; give the press the time a run takes to show, then look.
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(Button1(), "Start") << "a run started over Notepad";
+  for (int dx = 20; dx <= 200; dx += 20) {
+    input().MouseMove({kInNotepad.x + dx, kInNotepad.y});
+    std::this_thread::sleep_for(10ms);
+  }
+  input().MouseUp(MouseButton::Middle);
+
+  DrawGesture(input(), kOnTheDesktop, {20, 0});
+  // The drag over Notepad came first: had it been a gesture, its launch would be counted too.
+  EXPECT_TRUE(PollUntil([&] { return mark_.Launches() >= 1; }, 10s, 50ms)) << "no launch over the desktop";
+  std::this_thread::sleep_for(500ms);
+  EXPECT_EQ(mark_.Launches(), 1) << "the drag over Notepad ran the gesture's command";
 }
 
 TEST_F(MouseStaysUsersTest, APressHeldStillPastTheHoldReachesTheWindowAsOnePressItsMovesAndOneRelease) {

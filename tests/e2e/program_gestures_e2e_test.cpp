@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/harness/marker_command.h"
+#include "e2e/harness/notepad.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/screen_points.h"
 #include "e2e/harness/trigger_gestures.h"
@@ -22,29 +23,10 @@ using namespace std::chrono_literals;
 
 class ProgramGesturesTest : public WineTest {
  protected:
-  // Below the main window (214, 182, 596 x 404 when shown) and clear of the click log's window.
-  static constexpr int kNotepadLeft = 20, kNotepadTop = 600, kNotepadWidth = 360, kNotepadHeight = 140;
 
   // The system's Notepad, moved to its place once its window exists.
-  ::testing::AssertionResult StartNotepad() {
-    session().StartWine({"notepad.exe"}, outputFolder(), outputFolder() / "notepad.out");
-    std::string lastError;
-    const bool placed = PollUntil(
-        [&] {
-          try {
-            probe().Run({"place", "Notepad", std::to_string(kNotepadLeft), std::to_string(kNotepadTop),
-                         std::to_string(kNotepadWidth), std::to_string(kNotepadHeight)});
-            return true;
-          } catch (const std::runtime_error& error) {
-            lastError = error.what();
-            return false;
-          }
-        },
-        30s, 200ms);
-    if (!placed) return ::testing::AssertionFailure() << "Notepad's window never came: " << lastError;
-    return ::testing::AssertionSuccess();
-  }
-  static Point InNotepad() { return {kNotepadLeft + 60, kNotepadTop + 70}; }
+  ::testing::AssertionResult StartNotepad() { return e2e::StartNotepad(session(), probe(), outputFolder()); }
+  static Point InNotepad() { return kInNotepad; }
 
   std::optional<TopLevelRecord> ShownWindowOfClass(std::string_view className) {
     for (const TopLevelRecord& window : probe().Windows())

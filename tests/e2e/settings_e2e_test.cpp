@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "e2e/harness/notepad.h"
 #include "e2e/harness/polling.h"
 #include "e2e/harness/wine_test.h"
 
@@ -20,30 +21,11 @@ using namespace std::chrono_literals;
 
 class SettingsTest : public WineTest {
  protected:
-  // Clear of the dialog, which is centred on the screen.
-  static constexpr int kNotepadLeft = 20, kNotepadTop = 600, kNotepadWidth = 360, kNotepadHeight = 140;
   // The dialog's controls by their IDs.
   static constexpr int kExcludedList = 202, kAddButton = 203;
 
-  ::testing::AssertionResult StartNotepad() {
-    session().StartWine({"notepad.exe"}, outputFolder(), outputFolder() / "notepad.out");
-    std::string lastError;
-    const bool placed = PollUntil(
-        [&] {
-          try {
-            probe().Run({"place", "Notepad", std::to_string(kNotepadLeft), std::to_string(kNotepadTop),
-                         std::to_string(kNotepadWidth), std::to_string(kNotepadHeight)});
-            return true;
-          } catch (const std::runtime_error& error) {
-            lastError = error.what();
-            return false;
-          }
-        },
-        30s, 200ms);
-    if (!placed) return ::testing::AssertionFailure() << "Notepad's window never came: " << lastError;
-    return ::testing::AssertionSuccess();
-  }
-  static Point InNotepad() { return {kNotepadLeft + 60, kNotepadTop + 70}; }
+  ::testing::AssertionResult StartNotepad() { return e2e::StartNotepad(session(), probe(), outputFolder()); }
+  static Point InNotepad() { return kInNotepad; }
 
   std::optional<TopLevelRecord> ShownWindow(std::string_view className, std::optional<std::string_view> text = {}) {
     for (const TopLevelRecord& window : probe().Windows())
