@@ -17,8 +17,10 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 
-// The first run prepares the prefix, which takes most of this.
-constexpr auto kRunTimeout = 150s;
+// A guard against a run that never ends, not a measure of its speed: the first run prepares the
+// prefix, and the script polls the program through the probe, which starts a Wine process at
+// every poll (about a second each on a busy machine; 150 s were seen to run out under load).
+constexpr auto kRunTimeout = 300s;
 
 std::filesystem::path SourceTree() { return WinePrefixScript().parent_path().parent_path(); }
 
