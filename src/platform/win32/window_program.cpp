@@ -10,6 +10,7 @@ namespace {
 // The pointing in progress: the hooks run on the thread that pumps in PickScreenPoint.
 struct Pointing {
   std::optional<Point> pressed;
+  bool cancelled = false;  // Esc came while the button was down: its release still ends it
   bool escapeDown = false;
   bool done = false;
   DWORD thread = 0;
@@ -31,6 +32,7 @@ LRESULT CALLBACK PointingMouseHook(int code, WPARAM wParam, LPARAM lParam) {
     }
     // A release whose press came before the pointing began is not the click.
     if (wParam == WM_LBUTTONUP && pointing->pressed) {
+      if (pointing->cancelled) pointing->pressed.reset();
       EndPointing();
       return 1;
     }
@@ -46,8 +48,10 @@ LRESULT CALLBACK PointingKeyboardHook(int code, WPARAM wParam, LPARAM lParam) {
       const bool press = wParam == WM_KEYDOWN || wParam == WM_SYSKEYDOWN;
       if (press && !pointing->done) {
         pointing->escapeDown = true;
-        pointing->pressed.reset();
-        EndPointing();
+        pointing->cancelled = true;
+        // A press taken already keeps the hooks until its release, which no window may get
+        // without the press.
+        if (!pointing->pressed) EndPointing();
         return 1;
       }
       if (!press && pointing->escapeDown) {
