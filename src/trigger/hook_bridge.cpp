@@ -72,6 +72,15 @@ void HookBridge::WMHookEvent(std::uintptr_t code, std::intptr_t lParam) {
   // here, before anything pumps.
   const std::uint32_t thisPress = press ? ++lastPress_ : lastPress_;
   if (release) endedPress_ = lastPress_;
+  if (press) handedOver_.reset();
+  if (handedOver_ && (release || ReplayClickOf(code))) {
+    // The release of a press handed to the window came before the hook library saw the press
+    // injected, so the library swallowed it as the trigger's: the window has the press and must
+    // get its release, and the click the library asks to replay is that same press.
+    if (release) context_.platform.windows.MouseEvent(handedOver_->upFlags);
+    if (!release) handedOver_.reset();
+    return;
+  }
   if (nestedReports_ >= MaxNestedReports) {
     // Too deep to pump again; the run of the press that this release ends still ends.
     if (release && RecognizerRuns()) context_.flags.TriggerReleased = true;
@@ -157,6 +166,7 @@ void HookBridge::HandPressToWindow(platform::Point pressPoint) {
   block_.CountHandOver();
   context_.platform.windows.MouseEvent(click->downFlags);
   cursor.SetCursorPos(now);
+  handedOver_ = *click;
 }
 
 void HookBridge::PublishExcludedPrograms(const std::vector<std::string>& programs) {

@@ -8,6 +8,7 @@
 // one another: the handler of a trigger press returns only when the run it started has ended,
 // and the release of that press is handled inside the run.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,9 @@ class HookBridge {
   std::int32_t nestedReports_ = 0;
   // The button last selected (0 none), and the program's menus open now.
   std::int32_t openMenus_ = 0;
+  // The press last handed to the window, until the next press: its release, should the hook
+  // library report it after all, is the window's.
+  std::optional<ReplayClick> handedOver_;
   // The suspension began at a Shift press: the full-screen test leaves it while Shift is down.
   bool suspendedByShift_ = false;
 };

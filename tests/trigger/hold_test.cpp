@@ -103,6 +103,36 @@ TEST_P(HoldTest, EndsTheRunAsTheHoldSays) {
   EXPECT_EQ(form.Button1.Caption(), "Start");
 }
 
+// The user lets go just as the press is handed on: the hook library, not yet seeing the injected
+// press, swallows the release as the trigger's and reports it with a replay. The window has the
+// press, so it gets its release, and no second click.
+TEST_F(HoldTest, AReleaseReportedRightAfterTheHandOverGoesToTheWindowAsThatPresssRelease) {
+  application.SetTitle("Ostrel");
+  desktop.facts.moduleFileName = (folder.Path() / "Ostrel.exe").string();
+  desktop.facts.foregroundWindow = kUserWindow;
+  ostrel::testing::WriteBytes(folder.Store(),
+                              "[Main]\r\nMB=2\r\nUM=1\r\nNum=1\r\n1=0 \r\na0=C:\\Tools\\right.cmd\r\nHold=500\r\n");
+  application.CreateForm(form);
+  desktop.ClearCalls();
+  desktop.Cursor().At(0, {500, 300});
+  desktop.At(0, [this] { form.UserMessage(kelvo::WmHookEvent, kMiddleDown, 0); });
+  // The run has ended by 600; the reports come in the queue afterwards.
+  desktop.At(600, [this] {
+    form.UserMessage(kelvo::WmHookEvent, kMiddleUp, 0);
+    form.UserMessage(kelvo::WmHookEvent, kelvo::ReplayMiddle, 0);
+  });
+  desktop.At(590, [] {});  // the poll after the hand-over waits into the reports' time
+  application.ProcessMessages();
+  desktop.Sleep(100);
+  application.ProcessMessages();
+
+  std::vector<std::uint32_t> flags;
+  for (const auto& call : desktop.CallsNamed("MouseEvent")) flags.push_back(static_cast<std::uint32_t>(call.args[0].Number()));
+  EXPECT_EQ(flags, (std::vector<std::uint32_t>{kMiddleDownFlags, kMiddleUpFlags}));
+  EXPECT_TRUE(desktop.CallsNamed("ShellExecute").empty());
+  EXPECT_EQ(form.Button1.Caption(), "Start");
+}
+
 INSTANTIATE_TEST_SUITE_P(Holds, HoldTest, ::testing::ValuesIn(kHoldScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
