@@ -121,7 +121,6 @@ TEST_F(HoldTest, AReleaseReportedRightAfterTheHandOverGoesToTheWindowAsThatPress
     form.UserMessage(kelvo::WmHookEvent, kMiddleUp, 0);
     form.UserMessage(kelvo::WmHookEvent, kelvo::ReplayMiddle, 0);
   });
-  desktop.At(590, [] {});  // the poll after the hand-over waits into the reports' time
   application.ProcessMessages();
   desktop.Sleep(100);
   application.ProcessMessages();
